@@ -9,21 +9,39 @@ namespace parta {
 
 namespace {
 
+// The comment over a row names the Debian package of its families;
+// data/font-packages.txt lists the packages by release.
 constexpr std::array<FaceSubstitute, 11> table = {{
-    {Face::TimesNewRoman, "Times New Roman", "Liberation Serif", nullptr, false, "fonts-liberation2"},
-    {Face::Arial, "Arial", "Liberation Sans", nullptr, false, "fonts-liberation2"},
-    {Face::ArialNarrow, "Arial Narrow", "Liberation Sans Narrow", nullptr, false, "fonts-liberation"},
-    {Face::MsSansSerif, "MS Sans Serif", "Liberation Sans", nullptr, false, "fonts-liberation2"},
-    {Face::ArialBlack, "Arial Black", "DejaVu Sans", nullptr, true, "fonts-dejavu-core"},
-    {Face::Georgia, "Georgia", "PT Serif", nullptr, false, "fonts-paratype"},
-    // EB Garamond's bold face has no Cyrillic letters.
-    {Face::Garamond, "Garamond", "EB Garamond", "PT Serif", false, "fonts-ebgaramond"},
-    {Face::BookmanOldStyle, "Bookman Old Style", "URW Bookman", nullptr, false, "fonts-urw-base35"},
-    {Face::MonotypeCorsiva, "Monotype Corsiva", "Z003", nullptr, false, "fonts-urw-base35"},
-    {Face::Sylfaen, "Sylfaen", "PT Serif", nullptr, false, "fonts-paratype"},
-    {Face::MsReferenceSansSerif, "MS Reference Sans Serif", "DejaVu Sans", nullptr, false,
-     "fonts-dejavu-core"},
+    // fonts-liberation2 on Debian 12, fonts-liberation on Debian 13 (version 2 on both).
+    {Face::TimesNewRoman, "Times New Roman", "Liberation Serif", nullptr, nullptr, false},
+    {Face::Arial, "Arial", "Liberation Sans", nullptr, nullptr, false},
+    // Liberation Sans Narrow is in fonts-liberation version 1, on Debian 12 only;
+    // Debian 13 takes Nimbus Sans Narrow from fonts-urw-base35, also with Arial Narrow's metrics.
+    {Face::ArialNarrow, "Arial Narrow", "Liberation Sans Narrow", "Nimbus Sans Narrow", nullptr, false},
+    {Face::MsSansSerif, "MS Sans Serif", "Liberation Sans", nullptr, nullptr, false},
+    // fonts-dejavu-core.
+    {Face::ArialBlack, "Arial Black", "DejaVu Sans", nullptr, nullptr, true},
+    // fonts-paratype.
+    {Face::Georgia, "Georgia", "PT Serif", nullptr, nullptr, false},
+    // fonts-ebgaramond; EB Garamond's bold face has no Cyrillic letters.
+    {Face::Garamond, "Garamond", "EB Garamond", nullptr, "PT Serif", false},
+    // fonts-urw-base35.
+    {Face::BookmanOldStyle, "Bookman Old Style", "URW Bookman", nullptr, nullptr, false},
+    {Face::MonotypeCorsiva, "Monotype Corsiva", "Z003", nullptr, nullptr, false},
+    // fonts-paratype.
+    {Face::Sylfaen, "Sylfaen", "PT Serif", nullptr, nullptr, false},
+    // fonts-dejavu-core.
+    {Face::MsReferenceSansSerif, "MS Reference Sans Serif", "DejaVu Sans", nullptr, nullptr, false},
 }};
+
+// The families of a row, the closest first.
+QStringList familiesOf(const FaceSubstitute &row)
+{
+    QStringList families{QString::fromUtf8(row.family)};
+    if (row.nextFamily)
+        families.append(QString::fromUtf8(row.nextFamily));
+    return families;
+}
 
 QFont::Weight qtWeight(Weight weight)
 {
@@ -53,20 +71,19 @@ const FaceSubstitute &substituteFor(Face face)
 
 void registerFontSubstitutions()
 {
-    for (const FaceSubstitute &row : table) {
-        const QString faceName = QString::fromUtf8(row.faceName);
-        const QString family = QString::fromUtf8(row.family);
-        if (!QFont::substitutes(faceName).contains(family))
-            QFont::insertSubstitution(faceName, family);
-    }
+    // Qt adds only the families a face does not have yet.
+    for (const FaceSubstitute &row : table)
+        QFont::insertSubstitutions(QString::fromUtf8(row.faceName), familiesOf(row));
 }
 
 QFont makeFont(const FontLook &look)
 {
     const FaceSubstitute &row = substituteFor(look.face);
     const bool bold = look.weight != Weight::Normal || row.alwaysBold;
-    const char *family = bold && row.boldFamily ? row.boldFamily : row.family;
-    QFont font(QString::fromUtf8(family));
+    const QStringList families =
+        bold && row.boldFamily ? QStringList{QString::fromUtf8(row.boldFamily)} : familiesOf(row);
+    QFont font(families.first());
+    font.setFamilies(families);
     font.setPointSizeF(look.points);
     font.setWeight(row.alwaysBold ? QFont::Black : qtWeight(look.weight));
     font.setItalic(look.italic);

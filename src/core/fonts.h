@@ -32,14 +32,16 @@ struct FontLook {
     bool italic = false;
 };
 
-// One row of the fonts table: which installed family stands in for a face.
+// One row of the fonts table: which installed family stands in for a face. The
+// first family is the closest one; the next serves where a release lacks the
+// first, and Qt takes whichever is installed, the first before the next.
 struct FaceSubstitute {
     Face face;
-    const char *faceName;      // the name the designer used
-    const char *family;        // the installed family with Cyrillic that replaces it
-    const char *boldFamily;    // the family for the bold weights, when it differs
-    bool alwaysBold;           // the substitute is the bold face of its family
-    const char *debianPackage; // where the family comes from
+    const char *faceName;   // the face's own name, as documents name it too
+    const char *family;     // the installed family with Cyrillic that replaces it
+    const char *nextFamily; // where the release lacks the first, or null
+    const char *boldFamily; // the family for the bold weights, when it differs
+    bool alwaysBold;        // the substitute is the bold face of its family
 };
 
 std::span<const FaceSubstitute> fontTable();

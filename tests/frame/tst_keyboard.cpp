@@ -22,12 +22,6 @@ private Q_SLOTS:
     void escapeClosesAPopUp();
 
 private:
-    // Keys go to the active window, as they do on a desktop.
-    bool activate(int number)
-    {
-        window(number)->activateWindow();
-        return QTest::qWaitForWindowActive(window(number));
-    }
     // The control that has the keyboard focus in the window.
     QWidget *focused(int number) { return window(number)->focusWidget(); }
     // Presses Tab until the named control has the focus; fails after a full round.

@@ -91,11 +91,11 @@ void InformationTest::openers()
     const QStringList content = contentOf(first);
     QVERIFY(content.size() >= 1);
 
-    QApplication::setActiveWindow(window(opener));
+    QVERIFY(activate(opener));
     click(opener, control);
     QCOMPARE(window(popUp), first);
     QCOMPARE(shownWindows(), both);
-    QTRY_COMPARE(QApplication::activeWindow(), first);
+    QVERIFY(QTest::qWaitForWindowActive(first));
 
     click(popUp, QStringLiteral("Command1"));
     QCOMPARE(shownWindows(), QList<int>{opener});
@@ -133,9 +133,9 @@ void InformationTest::popUpStaysOverTheNextWindow()
 void InformationTest::praiseComesBackToTheFront()
 {
     shell().popUp(20);
-    QApplication::setActiveWindow(window(1));
+    QVERIFY(activate(1));
     shell().popUp(20);
-    QTRY_COMPARE(QApplication::activeWindow(), window(20));
+    QVERIFY(QTest::qWaitForWindowActive(window(20)));
     QCOMPARE(window(20)->focusWidget(), control(20, QStringLiteral("Command1")));
 }
 

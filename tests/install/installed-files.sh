@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a staging folder and checks that every file lands where
 # the desktop's conventions put it (installed-files.txt lists them), that each
-# icon has its folder's size, and that the desktop entry and the AppStream data
-# pass their validators.
+# icon has its folder's size, that the desktop entry and the AppStream data
+# pass their validators, and that no address appears that the build was not given.
 #   installed-files.sh <build folder>
 set -euo pipefail
 
@@ -38,7 +38,29 @@ for line in 'Exec=parta' 'Icon=org.parta.Parta' 'Name=Парта' 'Categories=Ed
   grep -qxF "$line" "$desktop" || fail "$desktop has no line $line"
 done
 
-appstreamcli validate --no-net share/metainfo/org.parta.Parta.metainfo.xml ||
-  fail "appstreamcli rejects the AppStream data"
+# The addresses where the program is published appear only where the build was
+# given them.
+homepage=$(sed -n 's/^PARTA_HOMEPAGE_URL:STRING=//p' "$build/CMakeCache.txt")
+screenshots=$(sed -n 's/^PARTA_SCREENSHOTS_URL:STRING=//p' "$build/CMakeCache.txt")
+metainfo=share/metainfo/org.parta.Parta.metainfo.xml
+if [[ -z "$homepage" ]]; then
+  ! grep -q '<url' "$metainfo" || fail "$metainfo names a homepage, though the build was given none"
+  ! grep -q 'Source:' share/doc/parta/copyright || fail "the copyright file names a source, though the build was given none"
+else
+  grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "$metainfo does not name the homepage $homepage"
+fi
+if [[ -z "$screenshots" ]]; then
+  ! grep -q '<screenshot' "$metainfo" || fail "$metainfo has screenshots, though the build was given no address for them"
+else
+  grep -qF "<image>$screenshots/main-window.png</image>" "$metainfo" || fail "$metainfo does not show $screenshots/main-window.png"
+fi
+
+# AppStream 1.0 warns when no homepage is named; where the build was given none,
+# that one warning is let go: a made-up address would be worse.
+overrides=()
+if [[ -z "$homepage" && $(appstreamcli --version) =~ version:\ ([0-9]+) ]] && ((BASH_REMATCH[1] >= 1)); then
+  overrides=(--override=url-homepage-missing=info)
+fi
+appstreamcli validate --no-net "${overrides[@]}" "$metainfo" || fail "appstreamcli rejects the AppStream data"
 
 echo "The installed files are in place and valid."

@@ -95,11 +95,11 @@ void LifetimeTest::popUpTwiceIsOneWindowInFront()
 {
     click(1, QStringLiteral("Command3"));
     QWidget *about = window(2);
-    QApplication::setActiveWindow(window(1));
+    QVERIFY(activate(1));
     click(1, QStringLiteral("Command3"));
     QCOMPARE(window(2), about);
     QCOMPARE(shownWindows(), (QList<int>{1, 2}));
-    QTRY_COMPARE(QApplication::activeWindow(), about);
+    QVERIFY(QTest::qWaitForWindowActive(about));
 }
 
 void LifetimeTest::popUpStaysWhenTheWindowBeneathMovesOn()

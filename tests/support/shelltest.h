@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <initializer_list>
@@ -31,6 +32,13 @@ protected:
     // of the test function runs on without a crash.
     QWidget *control(int number, const QString &name);
 
+    // Makes the window the active one, which the keys go to, as a click on its
+    // title bar does; false when it does not become active.
+    bool activate(int number)
+    {
+        window(number)->activateWindow();
+        return QTest::qWaitForWindowActive(window(number));
+    }
     // A left click on a visible control, as the pupil makes it.
     void click(int number, const QString &name);
     // Empties a text box and types the text into it key by key, as the pupil
