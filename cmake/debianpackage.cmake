@@ -19,7 +19,9 @@ endforeach()
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the Parta developers")
-set(CPACK_PACKAGE_CONTACT "${PARTA_MAINTAINER}")
+# The maintainer is found when the package is made (cmake/packagemaintainer.cmake).
+set(CPACK_PARTA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/packagemaintainer.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "A teaching program for the Russian language. The pupil picks a grade, a topic\n"

@@ -1,9 +1,9 @@
-# Who builds the package, found the way Debian's own tools find it: DEBFULLNAME
-# and DEBEMAIL (or NAME and EMAIL) from the environment; else the identity git
-# has for the checkout; else the login and the machine's mail name, as dch
-# makes one. The project has no address of its own to put there.
+# Who makes the package, found the way Debian's own tools find it: DEBFULLNAME
+# and DEBEMAIL (or NAME and EMAIL) from the environment, else the identity git
+# has for the checkout. The project has no address of its own to put there.
 #   parta_find_maintainer(<checkout> <name variable> <email variable> <source variable>)
-# sets the name, the address and where they were found.
+# sets the name and the address, both empty when neither gives them, and where
+# they were found.
 # Also a script: cmake -DCHECKOUT=<folder> -P maintainer.cmake prints
 # "Name <address>" and, on a second line, where they were found.
 
@@ -44,25 +44,9 @@ function(parta_find_maintainer checkout nameVariable emailVariable sourceVariabl
   endif()
 
   if(name STREQUAL "" OR email STREQUAL "")
-    set(login "$ENV{LOGNAME}")
-    if(login STREQUAL "")
-      set(login "$ENV{USER}")
-    endif()
-    if(login STREQUAL "")
-      execute_process(COMMAND id -un OUTPUT_VARIABLE login OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    endif()
-    if(EXISTS /etc/mailname)
-      file(STRINGS /etc/mailname host LIMIT_COUNT 1)
-    else()
-      cmake_host_system_information(RESULT host QUERY FQDN)
-    endif()
-    if(name STREQUAL "")
-      set(name "${login}")
-    endif()
-    if(email STREQUAL "")
-      set(email "${login}@${host}")
-    endif()
-    set(source "the login and the machine's name (set DEBFULLNAME and DEBEMAIL to name yourself)")
+    set(name "")
+    set(email "")
+    set(source "nowhere: set DEBFULLNAME and DEBEMAIL, or git's user.name and user.email")
   endif()
 
   set(${nameVariable} "${name}" PARENT_SCOPE)

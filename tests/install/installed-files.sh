@@ -18,8 +18,15 @@ fail() {
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 cd "$stage/usr"
 
+# lintian's overrides are installed only where AppStream 1.0 would fail for want
+# of a homepage.
+homepage=$(sed -n 's/^PARTA_HOMEPAGE_URL:STRING=//p' "$build/CMakeCache.txt")
+screenshots=$(sed -n 's/^PARTA_SCREENSHOTS_URL:STRING=//p' "$build/CMakeCache.txt")
+overridden=
+[[ -z "$homepage" && $(appstreamcli --version) =~ version:\ ([0-9]+) ]] && ((BASH_REMATCH[1] >= 1)) && overridden=1
+expected=$(if [[ -n "$overridden" ]]; then cat "$here/installed-files.txt"; else grep -v '^share/lintian/' "$here/installed-files.txt"; fi)
 installed=$(find . -type f -printf '%P\n' | LC_ALL=C sort)
-diff -u "$here/installed-files.txt" <(echo "$installed") || fail "the installed files differ from installed-files.txt"
+diff -u <(echo "$expected") <(echo "$installed") || fail "the installed files differ from installed-files.txt"
 [[ -x bin/parta ]] || fail "bin/parta is not executable"
 
 # A PNG's width and height are the two big-endian words after its signature and chunk header.
@@ -40,8 +47,6 @@ done
 
 # The addresses where the program is published appear only where the build was
 # given them.
-homepage=$(sed -n 's/^PARTA_HOMEPAGE_URL:STRING=//p' "$build/CMakeCache.txt")
-screenshots=$(sed -n 's/^PARTA_SCREENSHOTS_URL:STRING=//p' "$build/CMakeCache.txt")
 metainfo=share/metainfo/org.parta.Parta.metainfo.xml
 if [[ -z "$homepage" ]]; then
   ! grep -q '<url' "$metainfo" || fail "$metainfo names a homepage, though the build was given none"
@@ -58,9 +63,7 @@ fi
 # AppStream 1.0 warns when no homepage is named; where the build was given none,
 # that one warning is let go: a made-up address would be worse.
 overrides=()
-if [[ -z "$homepage" && $(appstreamcli --version) =~ version:\ ([0-9]+) ]] && ((BASH_REMATCH[1] >= 1)); then
-  overrides=(--override=url-homepage-missing=info)
-fi
+[[ -n "$overridden" ]] && overrides=(--override=url-homepage-missing=info)
 appstreamcli validate --no-net "${overrides[@]}" "$metainfo" || fail "appstreamcli rejects the AppStream data"
 
 echo "The installed files are in place and valid."
