@@ -131,6 +131,10 @@ Label *addLabel(QWidget *window, const LabelRow &row)
 Button *addButton(QWidget *window, const ButtonRow &row)
 {
     auto *button = new Button(text(row.caption), window);
+    // A screen reader names the button by its caption without the blanks some
+    // captions have around them.
+    if (button->text() != button->text().trimmed())
+        button->setAccessibleName(button->text().trimmed());
     place(button, row.name, row.rect);
     button->setFont(makeFont(row.font));
     button->setAutoDefault(false);

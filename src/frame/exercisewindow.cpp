@@ -107,11 +107,17 @@ void ExerciseWindow::startTopicTask()
 void ExerciseWindow::showErrors(int errors)
 {
     errorCounter->setText(QString::number(errors));
-    errorCounter->setAccessibleName(QStringLiteral("Ошибки: %1").arg(errors));
+    const QString count = QStringLiteral("Ошибки: %1").arg(errors);
+    errorCounter->setAccessibleName(count);
     QAccessibleEvent nameChanged(errorCounter, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(errorCounter, count);
+    QAccessible::updateAccessibility(&announcement);
+#else
     QAccessibleEvent alert(errorCounter, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+#endif
 }
 
 bool ExerciseWindow::correctRange()
@@ -210,6 +216,12 @@ void ExerciseWindow::check()
     paintVerdicts(marks.items, marks.result.verdicts, rules.marks);
     markedItems = marks.items;
     showErrors(marks.result.errors);
+    // The count is what the pupil asked for: the focus goes to the counter,
+    // whose name carries it, so that a screen reader speaks it, before the
+    // disabled "Проверить" hands the focus on to a control that a second Enter
+    // would press.
+    if (errorCounter && checkButton->hasFocus())
+        errorCounter->setFocus(Qt::OtherFocusReason);
     checkButton->setEnabled(false);
     rewriteField(rules.field.onCheck);
     if (marks.result.errors == 0)

@@ -62,6 +62,10 @@ Window::Window(const WindowLook &look) : QWidget(nullptr), windowNumber(look.num
 {
     setObjectName(windowName(look.number));
     setWindowTitle(QString::fromUtf8(look.caption));
+    // A screen reader names the window by its title without the blanks some
+    // titles have around them.
+    if (windowTitle() != windowTitle().trimmed())
+        setAccessibleName(windowTitle().trimmed());
     setAutoFillBackground(true);
     setBackground(this, look.background.toColor());
 

@@ -1,0 +1,289 @@
+"""What a screen reader hears from the program, as a blind pupil drives it with
+the keyboard alone.
+
+Run by screen-reader.sh, which gives it a virtual display, a session bus and
+the accessibility bus. Each scenario starts the program afresh, presses keys
+through the X server (xdotool), and asserts on what arrives on the AT-SPI bus:
+the events a screen reader speaks from, and the names, roles, states and
+descriptions it reads. Waits are for the expected event, never a fixed time.
+
+    screenreader.py <at-spi-bus-launcher> <program>
+"""
+
+import os
+import subprocess
+import sys
+import time
+import traceback
+
+import pyatspi
+from gi.repository import GLib
+
+LAUNCHER, PROGRAM = sys.argv[1], sys.argv[2]
+TIMEOUT = 10  # seconds to wait for an event that must come
+EXERCISE_TITLE = "Разделы науки о языке, вариант I"
+
+
+def describe(accessible):
+    """What a screen reader reads of an object, taken at once: the object may
+    be gone by the time the test looks."""
+    try:
+        states = accessible.getState()
+        return {
+            "name": accessible.name,
+            "role": accessible.getRoleName(),
+            "description": accessible.description,
+            "focused": states.contains(pyatspi.STATE_FOCUSED),
+            "checked": states.contains(pyatspi.STATE_CHECKED),
+            "showing": states.contains(pyatspi.STATE_SHOWING),
+        }
+    except Exception:  # an object already gone from the bus
+        return None
+
+
+class Event:
+    def __init__(self, raw):
+        self.type = raw.type
+        self.detail1 = raw.detail1
+        self.data = raw.any_data if isinstance(raw.any_data, (str, int)) else None
+        self.source = describe(raw.source)
+
+    @classmethod
+    def focus(cls, source):
+        """A focus event as a screen reader would make it up from the tree."""
+        event = cls.__new__(cls)
+        event.type, event.detail1, event.data, event.source = "object:state-changed:focused", 1, None, source
+        return event
+
+    def __repr__(self):
+        source = self.source or {}
+        return f"{self.type}({self.detail1}) {source.get('role')} «{source.get('name')}» {self.data!r}"
+
+
+class ScreenReader:
+    """Listens on the accessibility bus for what a screen reader speaks from."""
+
+    TYPES = (
+        "focus:",
+        "object:state-changed",
+        "object:property-change:accessible-name",
+        "object:property-change:accessible-description",
+        "object:announcement",
+        "window:activate",
+    )
+
+    def __init__(self):
+        self.events = []
+        self.context = GLib.MainContext.default()
+        pyatspi.Registry.registerEventListener(self._heard, *self.TYPES)
+
+    def _heard(self, raw):
+        self.events.append(Event(raw))
+
+    def pump(self):
+        while self.context.iteration(False):
+            pass
+
+    def wait(self, condition, timeout=TIMEOUT):
+        """Takes the bus's messages until the condition holds; False after the timeout."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            self.pump()
+            if condition():
+                return True
+            time.sleep(0.01)
+        self.pump()
+        return condition()
+
+    def mark(self):
+        """The events from here on: a position to look after."""
+        return len(self.events)
+
+    def since(self, mark, type_prefix=""):
+        return [e for e in self.events[mark:] if e.type.startswith(type_prefix)]
+
+    def focused(self):
+        """The object a screen reader last announced as focused."""
+        for event in reversed(self.events):
+            if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
+                return event.source
+        return None
+
+    def focused_in_tree(self, accessible):
+        """The focused object below one, as a screen reader finds it when it
+        comes to a window later: by the tree, not by an event."""
+        for control in controls(accessible):
+            if control.getState().contains(pyatspi.STATE_FOCUSED):
+                return describe(control)
+        return None
+
+    def focused_name(self):
+        focused = self.focused()
+        return focused["name"] if focused else None
+
+
+class Program:
+    def __init__(self, reader):
+        self.reader = reader
+        reader.events.clear()
+        self.process = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL)
+        found = reader.wait(lambda: self.application() is not None)
+        assert found, "the program did not appear on the accessibility bus"
+        assert reader.wait(lambda: self.active_window() is not None), "no window of the program became active"
+        # The first focus may come before the reader knows the program: then
+        # it takes the focus from the tree, as a screen reader starting late does.
+        assert reader.wait(
+            lambda: reader.focused() or reader.focused_in_tree(self.active_window())
+        ), "no control of the program has the focus"
+        if reader.focused() is None:
+            reader.events.append(Event.focus(reader.focused_in_tree(self.active_window())))
+
+    def active_window(self):
+        application = self.application()
+        for i in range(application.childCount):
+            window = application.getChildAtIndex(i)
+            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+                return window
+        return None
+
+    def application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            child = desktop.getChildAtIndex(i)
+            if child is not None and child.name == "parta":
+                return child
+        return None
+
+    def windows(self):
+        """The program's windows on screen, by their names without blanks around them."""
+        application = self.application()
+        result = {}
+        for i in range(application.childCount):
+            window = application.getChildAtIndex(i)
+            if window is not None and window.getState().contains(pyatspi.STATE_SHOWING):
+                result[window.name.strip()] = window
+        return result
+
+    def window(self, title):
+        """The window on screen with that title, blanks around it or not."""
+        title = title.strip()
+        assert self.reader.wait(lambda: title in self.windows()), f"no window «{title}» on screen: {list(self.windows())}"
+        return self.windows()[title]
+
+    def end(self):
+        self.process.kill()
+        self.process.wait()
+
+
+def press(key):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+
+
+def tab_to(reader, name, limit=60):
+    """Presses Tab until the named control is announced as focused."""
+    for _ in range(limit):
+        if reader.focused_name() == name:
+            return
+        mark = reader.mark()
+        press("Tab")
+        reader.wait(lambda: reader.since(mark, "object:state-changed:focused"))
+    raise AssertionError(f"Tab never reached «{name}»; last focused: {reader.focused()}")
+
+
+def activate(reader, name, key="space"):
+    """Moves the focus to the named control and presses it."""
+    tab_to(reader, name)
+    press(key)
+
+
+def controls(accessible):
+    """Every object below one, depth first."""
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from controls(child)
+
+
+def named(window, name):
+    return [c for c in controls(window) if c.name == name]
+
+
+# The scenarios, in the order they run.
+scenarios = []
+
+
+def scenario(function):
+    scenarios.append(function)
+    return function
+
+
+@scenario
+def windows_are_frames_with_trimmed_names(reader, program):
+    """Top-level windows have the role of a window; no name starts or ends with blanks."""
+    main = program.window("Главное окно")
+    assert main.getRoleName() == "frame", f"the main window's role is {main.getRoleName()}"
+    activate(reader, "7 класс")
+    menu = program.window("7 класс")
+    assert menu.getRoleName() == "frame", f"the grade menu's role is {menu.getRoleName()}"
+    # The comma window's title, its "Правило" and its "Справка" have blanks around them on screen.
+    activate(reader, "Выделение причастного оборота запятыми")
+    exercise = program.window(" Выделение причастного оборота запятыми")
+    assert exercise.name == "Выделение причастного оборота запятыми", f"the window is named «{exercise.name}»"
+    for window in (main, menu, exercise):
+        untrimmed = [c.name for c in controls(window) if c.name != c.name.strip()]
+        assert not untrimmed, f"names with blanks around them in «{window.name}»: {untrimmed}"
+    assert named(exercise, "Правило"), f"no control is named «Правило»: {[c.name for c in controls(exercise)]}"
+    assert named(exercise, "Справка"), f"no control is named «Справка»: {[c.name for c in controls(exercise)]}"
+
+
+@scenario
+def the_error_count_reaches_the_reader(reader, program):
+    """After «Проверить» the screen reader is told the number of errors, and a
+    second Enter does not leave the exercise."""
+    activate(reader, "7 класс")
+    activate(reader, "Разделы науки о языке")
+    program.window(EXERCISE_TITLE)
+    tab_to(reader, "Проверить")
+    mark = reader.mark()
+    press("Return")
+    counted = lambda: (reader.focused_name() or "").startswith("Ошибки: ")
+    assert reader.wait(counted), f"the focus went to {reader.focused()}, not to the error count; heard: {reader.since(mark)}"
+    count = reader.focused_name()[len("Ошибки: "):]
+    assert count.isdigit() and int(count) > 0, f"the count is «{count}»"
+    # The caption beside the counter keeps its own name.
+    assert reader.focused()["role"] == "label", f"the counter is a {reader.focused()['role']}"
+    press("Return")
+    reader.wait(lambda: False, timeout=0.5)
+    assert EXERCISE_TITLE in program.windows(), "a second Enter left the exercise"
+
+
+def main():
+    bus = subprocess.Popen([LAUNCHER, "--launch-immediately"])
+    passed = failed = 0
+    try:
+        reader = ScreenReader()
+        for run in scenarios:
+            program = None
+            try:
+                program = Program(reader)
+                run(reader, program)
+                passed += 1
+                print(f"PASS   {run.__name__}")
+            except Exception:
+                failed += 1
+                print(f"FAIL!  {run.__name__}: {run.__doc__.strip().splitlines()[0]}")
+                traceback.print_exc(file=sys.stdout)
+            finally:
+                if program:
+                    program.end()
+    finally:
+        bus.terminate()
+        bus.wait()
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
