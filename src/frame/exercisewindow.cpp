@@ -23,8 +23,11 @@ ExerciseWindow::ExerciseWindow(Navigation &navigation_, const ExerciseWindowData
     topic->build(this);
 
     const FrameLayout &layout = table.layout;
-    if (layout.loadedVariant)
+    if (layout.loadedVariant) {
+        // Another control covers it; hidden, a screen reader does not read it either.
         loadedVariant = addLabel(this, *layout.loadedVariant);
+        loadedVariant->hide();
+    }
     newTaskButton = addButton(this, layout.newTask);
     if (layout.variantCaption)
         addLabel(this, *layout.variantCaption);

@@ -9,8 +9,9 @@ namespace parta {
 void appendClickableLabels(QWidget *window, QWidget *last)
 {
     QList<Label *> labels;
+    // Items without a caption yet too: they take the focus once they have one.
     for (Label *label : window->findChildren<Label *>()) {
-        if (label->focusPolicy() & Qt::TabFocus)
+        if (label->role() != LabelRole::Text)
             labels.append(label);
     }
     if (labels.isEmpty())
@@ -25,10 +26,19 @@ void appendClickableLabels(QWidget *window, QWidget *last)
     }
     if (!last)
         return;
+    // Qt leaves a control that takes no focus out of the order it sets, so the
+    // items without a caption take it while they are put in place.
+    QList<Qt::FocusPolicy> policies;
+    for (Label *label : labels) {
+        policies.append(label->focusPolicy());
+        label->setFocusPolicy(Qt::TabFocus);
+    }
     for (Label *label : labels) {
         QWidget::setTabOrder(last, label);
         last = label;
     }
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        labels[i]->setFocusPolicy(policies[i]);
 }
 
 } // namespace parta

@@ -2,6 +2,7 @@
 
 #include "build.h"
 #include "core/checks.h"
+#include "label.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,8 +82,10 @@ QStringList textsOf(const std::vector<QWidget *> &items)
 
 void setText(QWidget *item, const QString &text)
 {
-    if (auto *label = qobject_cast<QLabel *>(item))
-        label->setText(text);
+    if (auto *label = qobject_cast<Label *>(item))
+        label->setCaption(text);
+    else if (auto *plain = qobject_cast<QLabel *>(item))
+        plain->setText(text);
     else if (auto *box = qobject_cast<QLineEdit *>(item))
         box->setText(text);
 }

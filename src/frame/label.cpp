@@ -2,6 +2,7 @@
 
 #include "focusframe.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +14,25 @@ void Label::makeClickable(LabelRole role, std::function<bool()> checked)
 {
     labelRole = role;
     checkedState = std::move(checked);
-    setFocusPolicy(role == LabelRole::Text ? Qt::NoFocus : Qt::TabFocus);
+    updateReach();
+}
+
+void Label::setCaption(const QString &newCaption)
+{
+    const bool wasEmptyItem = isEmptyItem();
+    setText(newCaption);
+    updateReach();
+    if (isEmptyItem() != wasEmptyItem) {
+        QAccessible::State changed;
+        changed.invisible = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void Label::updateReach()
+{
+    setFocusPolicy(labelRole == LabelRole::Text || isEmptyItem() ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -35,6 +35,12 @@ public:
     LabelRole role() const { return labelRole; }
     bool isChecked() const { return checkedState && checkedState(); }
 
+    // Sets the caption of an item. A clickable label without a caption (an
+    // item before its variant is loaded) is not there for the pupil yet: Tab
+    // passes it by and a screen reader does not see it.
+    void setCaption(const QString &newCaption);
+    bool isEmptyItem() const { return labelRole != LabelRole::Text && text().isEmpty(); }
+
 Q_SIGNALS:
     void clicked();
 
@@ -48,6 +54,7 @@ protected:
 
 private:
     bool drawsItsOwnText() const;
+    void updateReach();
 
     bool pressed = false;
     LabelRole labelRole = LabelRole::Text;

@@ -31,6 +31,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        if (label()->isEmptyItem())
+            state.invisible = true;
         const LabelRole role = label()->role();
         if (role == LabelRole::CheckBox || role == LabelRole::RadioButton) {
             state.checkable = true;

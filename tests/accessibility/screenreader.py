@@ -259,6 +259,53 @@ def the_error_count_reaches_the_reader(reader, program):
     assert EXERCISE_TITLE in program.windows(), "a second Enter left the exercise"
 
 
+def tab_ring(reader, limit=40):
+    """The names Tab gives the focus to, once round the window."""
+    names = []
+    for _ in range(limit):
+        mark = reader.mark()
+        press("Tab")
+        assert reader.wait(lambda: reader.since(mark, "object:state-changed:focused")), "Tab moved the focus nowhere"
+        name = reader.focused_name()
+        if names and name == names[0]:
+            break
+        names.append(name)
+    return names
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+def exposed(window, roles):
+    """The objects of these roles a screen reader finds showing in the window."""
+    return [c for c in controls(window) if c.getRoleName() in roles and c.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+@scenario
+def items_are_there_once_they_have_text(reader, program):
+    """Items without text yet take no focus and are not shown; once a variant
+    is loaded they are, and the loaded variant's hidden number is not."""
+    activate(reader, "7 класс")
+    activate(reader, "НЕ с причастиями и деепричастиями")
+    window = program.window("НЕ с причастиями и деепричастиями")
+    ring = tab_ring(reader)
+    assert "" not in ring and None not in ring, f"Tab reaches nameless controls: {ring}"
+    boxes = exposed(window, ("check box", "radio button"))
+    assert not boxes, f"a screen reader finds {len(boxes)} items without text"
+    tab_to(reader, "Вариант")
+    type_text("1")
+    activate(reader, "Задание")
+    assert reader.wait(lambda: len(exposed(window, ("check box",))) == 12), (
+        f"{len(exposed(window, ('check box',)))} of the 12 items are shown once loaded"
+    )
+    ring = tab_ring(reader)
+    assert sum(1 for name in ring if name and name not in ("Задание", "Вариант")) >= 12, f"Tab ring once loaded: {ring}"
+    digits = [c.name for c in controls(window) if c.getRoleName() == "label" and c.name.strip() == "1"
+              and c.getState().contains(pyatspi.STATE_SHOWING)]
+    assert not digits, "the hidden label with the loaded variant's number is shown to a screen reader"
+
+
 def main():
     bus = subprocess.Popen([LAUNCHER, "--launch-immediately"])
     passed = failed = 0

@@ -98,8 +98,12 @@ void AccessibilityTest::controls()
     QVERIFY(item);
     QCOMPARE(int(item->role()), role);
     QCOMPARE(item->text(QAccessible::Name), name);
-    if (role != int(QAccessible::StaticText))
-        QVERIFY(item->state().focusable);
+    // An item without a caption yet (before its variant is loaded) is not there
+    // for the pupil: it takes no focus and a screen reader does not see it.
+    if (role != int(QAccessible::StaticText)) {
+        QCOMPARE(bool(item->state().focusable), !name.isEmpty());
+        QCOMPARE(bool(item->state().invisible), name.isEmpty());
+    }
     QAccessibleActionInterface *actions = item->actionInterface();
     if (action.isEmpty())
         QVERIFY(!actions || !actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
