@@ -22,11 +22,13 @@ void GappedWordsTopic::addWordBoxes(QWidget *window, std::span<const TwipsRect> 
 {
     for (std::size_t i = 0; i < places.size(); ++i) {
         const std::string name = "Text1(" + std::to_string(i) + ")";
-        boxes.push_back(addTextBox(window, {.name = name.c_str(),
-                                            .rect = places[i],
-                                            .font = {Face::TimesNewRoman, 20.25},
-                                            .background = {255, 255, 0},
-                                            .systemTextColour = true}));
+        TextBox *box = addTextBox(window, {.name = name.c_str(),
+                                           .rect = places[i],
+                                           .font = {Face::TimesNewRoman, 20.25},
+                                           .background = {255, 255, 0},
+                                           .systemTextColour = true});
+        box->setCaretToGap(true);
+        boxes.push_back(box);
     }
     // A screen reader counts the words in the order the pupil reads them.
     int number = 0;

@@ -60,4 +60,13 @@ void TextBox::paintEvent(QPaintEvent *event)
     drawEdge(painter, rect(), sunken);
 }
 
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (caretToGap && hasSelectedText()) {
+        const qsizetype gap = text().indexOf(u' ');
+        setCursorPosition(static_cast<int>(gap < 0 ? text().size() : gap));
+    }
+}
+
 } // namespace parta

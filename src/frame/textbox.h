@@ -16,14 +16,21 @@ public:
     void setBorder(bool border);
     bool hasBorder() const { return border; }
 
+    // A box that holds a word with a gap: when Tab or a shortcut brings the
+    // focus into it, the word is not selected (the first letter typed would
+    // replace it) and the caret stands at the gap, its first blank.
+    void setCaretToGap(bool toGap) { caretToGap = toGap; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void coverWhenOpaque();
 
     bool border = true;
+    bool caretToGap = false;
 };
 
 } // namespace parta

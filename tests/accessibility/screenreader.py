@@ -306,6 +306,35 @@ def items_are_there_once_they_have_text(reader, program):
     assert not digits, "the hidden label with the loaded variant's number is shown to a screen reader"
 
 
+def find(window, name, role):
+    matches = [c for c in named(window, name) if c.getRoleName() == role]
+    assert matches, f"no {role} «{name}» in «{window.name}»"
+    return matches[0]
+
+
+@scenario
+def tab_into_a_gapped_word_keeps_the_word(reader, program):
+    """Tab into a word with a gap puts the caret at the gap without selecting the
+    word, so the letter typed completes it."""
+    activate(reader, "7 класс")
+    activate(reader, "Гласные перед н в страдательных причастиях")
+    window = program.window("Гласные перед н в страдательных причастиях")
+    tab_to(reader, "Вариант")
+    type_text("1")
+    activate(reader, "Задание")
+    box = find(window, "Слово 1", "text")
+    assert reader.wait(lambda: " " in box.queryText().getText(0, -1)), "the first word has no gap"
+    tab_to(reader, "Слово 1")
+    text = box.queryText()
+    word = text.getText(0, -1)
+    assert text.getNSelections() == 0, f"Tab selected «{word}»"
+    assert text.caretOffset == word.index(" "), f"the caret is at {text.caretOffset} in «{word}», not at its gap"
+    type_text("а")
+    assert reader.wait(lambda: box.queryText().getText(0, -1) == word.replace(" ", "а ", 1)), (
+        f"typing at the gap made «{box.queryText().getText(0, -1)}» of «{word}»"
+    )
+
+
 def main():
     bus = subprocess.Popen([LAUNCHER, "--launch-immediately"])
     passed = failed = 0
