@@ -92,6 +92,20 @@ void Label::focusInEvent(QFocusEvent *event)
         update();
 }
 
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // An item is selected by its colour: whatever recolours it, a click or a
+    // reset, a screen reader is told when that selects or deselects it.
+    if (event->type() == QEvent::PaletteChange && isChecked() != toldChecked) {
+        toldChecked = isChecked();
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent stateChanged(this, changed);
+        QAccessible::updateAccessibility(&stateChanged);
+    }
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
     const bool laidOutHere = drawsItsOwnText() && isEnabled();

@@ -51,6 +51,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool drawsItsOwnText() const;
@@ -59,6 +60,7 @@ private:
     bool pressed = false;
     LabelRole labelRole = LabelRole::Text;
     std::function<bool()> checkedState;
+    bool toldChecked = false; // the checked state a screen reader was last told
     LaidOutText caption;
 };
 

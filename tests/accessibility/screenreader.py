@@ -335,6 +335,28 @@ def tab_into_a_gapped_word_keeps_the_word(reader, program):
     )
 
 
+@scenario
+def toggling_an_item_is_heard(reader, program):
+    """Space on an item tells the screen reader that it is now checked, and again
+    that it is not."""
+    activate(reader, "7 класс")
+    activate(reader, "НЕ с причастиями и деепричастиями")
+    program.window("НЕ с причастиями и деепричастиями")
+    tab_to(reader, "Вариант")
+    type_text("1")
+    activate(reader, "Задание")
+    ring = tab_ring(reader)
+    item = next(name for name in ring if name not in ("Задание", "Вариант", "Главное окно", "Правило", "Справка",
+                                                      "Следующее задание", "Проверить"))
+    for checked in (1, 0):
+        tab_to(reader, item)
+        mark = reader.mark()
+        press("space")
+        heard = lambda: [e for e in reader.since(mark, "object:state-changed:checked")
+                         if e.detail1 == checked and e.source and e.source["name"] == item]
+        assert reader.wait(heard), f"Space on «{item}» was not heard as checked={checked}: {reader.since(mark)}"
+
+
 def main():
     bus = subprocess.Popen([LAUNCHER, "--launch-immediately"])
     passed = failed = 0
