@@ -36,10 +36,14 @@ Shell::Shell()
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) &&
         QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 Shell::~Shell()
 {
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->removeEventFilter(this);
     for (auto &slot : slots) {
         if (slot)
             slot->removeEventFilter(this);
@@ -76,6 +80,11 @@ void Shell::show(int number)
 {
     if (QWidget *w = window(number)) {
         w->show();
+        // Qt shows the focus frame in a window only after a Tab there (and
+        // forgets it when the window is shown); a pupil who opened the window
+        // with a key sees it at once.
+        if (keyboardInUse)
+            w->setAttribute(Qt::WA_KeyboardFocusChange);
         w->activateWindow();
     }
 }
@@ -217,6 +226,10 @@ void Shell::discard(int number)
 
 bool Shell::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress)
+        keyboardInUse = true;
+    else if (event->type() == QEvent::MouseButtonPress)
+        keyboardInUse = false;
     // The close button of the title bar: a pop-up window is discarded and comes
     // back as new next time; closing a full-size window ends the program, as
     // "Выход" does, so that nothing is left running without a window on screen.

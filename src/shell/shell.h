@@ -55,6 +55,9 @@ private:
 
     std::array<std::unique_ptr<QWidget>, windowCount + 1> slots; // slot 0 unused
     bool ended = false;
+    // Whether the pupil's last press was a key rather than a mouse button: a
+    // window a key opens shows its focus frame at once.
+    bool keyboardInUse = false;
 };
 
 } // namespace parta

@@ -1,3 +1,4 @@
+#include "frame/focusframe.h"
 #include "support/shelltest.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void helpKey();
     void escapeClosesAPopUp_data();
     void escapeClosesAPopUp();
+    void windowOpenedByAKeyShowsTheFocus_data();
+    void windowOpenedByAKeyShowsTheFocus();
 
 private:
     // The control that has the keyboard focus in the window.
@@ -146,6 +149,29 @@ void KeyboardTest::escapeClosesAPopUp()
     QVERIFY(activate(popUp));
     QTest::keyClick(focused(popUp), Qt::Key_Escape);
     QCOMPARE(shownWindows(), QList<int>{1});
+}
+
+void KeyboardTest::windowOpenedByAKeyShowsTheFocus_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Space") << true;
+    QTest::newRow("mouse click") << false;
+}
+
+void KeyboardTest::windowOpenedByAKeyShowsTheFocus()
+{
+    QFETCH(bool, byKey);
+    QVERIFY(activate(1));
+    QVERIFY(tabTo(1, QStringLiteral("Command1")));
+    if (byKey)
+        press(1, Qt::Key_Space);
+    else
+        click(1, QStringLiteral("Command1"));
+    QVERIFY(isShown(3));
+    QVERIFY(QTest::qWaitForWindowActive(window(3)));
+    QVERIFY(focused(3));
+    // The frame is drawn where the focus is only after a key, never after a click.
+    QCOMPARE(showsKeyboardFocus(focused(3)), byKey);
 }
 
 QTEST_MAIN(KeyboardTest)
