@@ -86,13 +86,24 @@ void Shell::show(int number)
         if (keyboardInUse)
             w->setAttribute(Qt::WA_KeyboardFocusChange);
         w->activateWindow();
+        std::erase(shownOrder, number);
+        shownOrder.push_back(number);
     }
 }
 
 void Shell::hide(int number)
 {
-    if (QWidget *w = window(number))
-        w->hide();
+    QWidget *w = window(number);
+    if (!w)
+        return;
+    const bool wasActive = QApplication::activeWindow() == w || !QApplication::activeWindow();
+    w->hide();
+    std::erase(shownOrder, number);
+    // Without a window manager nothing else gives the focus to the window
+    // beneath (a pop-up closed by its button or Esc): the one shown before it
+    // gets it back, with the control that had it.
+    if (wasActive && !shownOrder.empty())
+        window(shownOrder.back())->activateWindow();
 }
 
 void Shell::move(int from, int to)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -55,6 +56,9 @@ private:
 
     std::array<std::unique_ptr<QWidget>, windowCount + 1> slots; // slot 0 unused
     bool ended = false;
+    // The windows on screen, the one shown last at the end: when a window goes,
+    // the one shown before it gets the focus back.
+    std::vector<int> shownOrder;
     // Whether the pupil's last press was a key rather than a mouse button: a
     // window a key opens shows its focus frame at once.
     bool keyboardInUse = false;

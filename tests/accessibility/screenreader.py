@@ -357,6 +357,37 @@ def toggling_an_item_is_heard(reader, program):
         assert reader.wait(heard), f"Space on «{item}» was not heard as checked={checked}: {reader.since(mark)}"
 
 
+def active_title(program):
+    window = program.active_window()
+    return window.name if window is not None else None
+
+
+def focus_in_active_window(reader, program):
+    window = program.active_window()
+    return reader.focused_in_tree(window) if window is not None else None
+
+
+@scenario
+def closing_a_pop_up_gives_the_focus_back(reader, program):
+    """Closing a pop-up, by Esc or by its button, makes the window beneath
+    active again with the focus where it was, without a window manager too."""
+    for close in ("Escape", "button"):
+        activate(reader, "О программе")
+        assert reader.wait(lambda: active_title(program) == "О программе"), (
+            f"the About window is not active: «{active_title(program)}»"
+        )
+        if close == "Escape":
+            press("Escape")
+        else:
+            activate(reader, "OK")
+        assert reader.wait(lambda: active_title(program) == "Главное окно"), (
+            f"after {close} the active window is «{active_title(program)}»"
+        )
+        assert reader.wait(lambda: (focus_in_active_window(reader, program) or {}).get("name") == "О программе"), (
+            f"after {close} the focus is on {focus_in_active_window(reader, program)}"
+        )
+
+
 def main():
     bus = subprocess.Popen([LAUNCHER, "--launch-immediately"])
     passed = failed = 0
