@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -34,8 +35,26 @@ DocumentView::DocumentView(QWidget *parent) : QWidget(parent)
 
 DocumentView::~DocumentView() = default;
 
+namespace {
+
+// The title an SVG picture of the program carries: its lettering.
+QString titleOf(const QString &resource)
+{
+    const QByteArray svg = QResource(resource).uncompressedData();
+    const QByteArray open = "<title>";
+    const qsizetype start = svg.indexOf(open);
+    const qsizetype end = start < 0 ? -1 : svg.indexOf("</title>", start);
+    if (end < 0)
+        return {};
+    return QString::fromUtf8(svg.mid(start + open.size(), end - start - open.size())).simplified();
+}
+
+} // namespace
+
 void DocumentView::setPicture(const QString &resource)
 {
+    // A screen reader names the picture by its lettering.
+    setAccessibleName(titleOf(resource));
     sourceName = resource;
     delete picture;
     picture = nullptr;
@@ -51,6 +70,8 @@ void DocumentView::setDocument(const QString &html, bool shadow)
     document = new QTextDocument(this);
     document->setDocumentMargin(4);
     document->setHtml(html);
+    // A screen reader reads the text as the view's name.
+    setAccessibleName(document->toPlainText().simplified());
     if (shadow) {
         shadowDocument = document->clone(this);
         QTextCursor everything(shadowDocument);
@@ -65,6 +86,7 @@ void DocumentView::setDocument(const QString &html, bool shadow)
 void DocumentView::setParagraph(const QString &text, const ParagraphFormat &format)
 {
     paragraphLayout = std::make_unique<ParagraphLayout>(text, format);
+    setAccessibleName(text.simplified());
     update();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/fonts.h"
 #include "frame/labelaccessible.h"
-#include "frame/windowaccessible.h"
+#include "frame/widgetroles.h"
 #include "windowfactory.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ Shell::Shell()
     registerResources();
     registerFontSubstitutions();
     registerLabelAccessibility();
-    registerWindowAccessibility();
+    registerWidgetRoles();
     // One look on every platform: the Fusion style (buttons paint their own faces).
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) &&
         QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)

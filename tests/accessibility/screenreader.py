@@ -388,6 +388,25 @@ def closing_a_pop_up_gives_the_focus_back(reader, program):
         )
 
 
+@scenario
+def pictures_and_documents_can_be_read(reader, program):
+    """The heading picture is named by its lettering; the About and help texts
+    are readable."""
+    main = program.window("Главное окно")
+    pictures = [c.name for c in controls(main) if c.getRoleName() == "image"]
+    assert "Обучающая программа по русскому языку для 7 и 8 классов" in pictures, f"the pictures: {pictures}"
+    activate(reader, "О программе")
+    about = program.window("О программе")
+    texts = [c.name for c in controls(about) if c.getRoleName() == "label" and len(c.name) > 40]
+    assert texts, f"nothing in the About window reads as text: {[(c.getRoleName(), c.name) for c in controls(about)]}"
+    press("Escape")
+    assert reader.wait(lambda: active_title(program) == "Главное окно"), "the About window did not close"
+    activate(reader, "Справка")
+    help_window = program.window("Справка")
+    texts = [c.name for c in controls(help_window) if c.getRoleName() == "label" and len(c.name) > 40]
+    assert texts, f"nothing in the help window reads as text: {[(c.getRoleName(), c.name) for c in controls(help_window)]}"
+
+
 def main():
     bus = subprocess.Popen([LAUNCHER, "--launch-immediately"])
     passed = failed = 0

@@ -1,0 +1,40 @@
+#include "widgetroles.h"
+
+#include "documentview.h"
+#include "window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace parta {
+
+namespace {
+
+// Qt asks the factories with the class names of an object from the most derived
+// up, so every kind of window answers to its base class Window.
+QAccessibleInterface *roleInterface(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String(Window::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String(DocumentView::staticMetaObject.className())) {
+        const bool picture = static_cast<DocumentView *>(widget)->text().isEmpty();
+        return new QAccessibleWidget(widget, picture ? QAccessible::Graphic : QAccessible::StaticText);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void registerWidgetRoles()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    QAccessible::installFactory(roleInterface);
+}
+
+} // namespace parta
