@@ -25,12 +25,15 @@ void paint(QWidget *item, const QColor &color, ItemColour part)
 // Where an item keeps its own description while it tells its verdict.
 constexpr char ownDescription[] = "parta-own-description";
 
+// The verdict comes first, then what described the item before (its sentence,
+// definition or question), which a sighted pupil still sees beside it.
 void describeVerdict(QWidget *item, Verdict verdict)
 {
     if (!item->property(ownDescription).isValid())
         item->setProperty(ownDescription, item->accessibleDescription());
-    item->setAccessibleDescription(verdict == Verdict::Right ? QStringLiteral("верно")
-                                                             : QStringLiteral("ошибка"));
+    const QString own = item->property(ownDescription).toString();
+    const QString said = verdict == Verdict::Right ? QStringLiteral("верно") : QStringLiteral("ошибка");
+    item->setAccessibleDescription(own.isEmpty() ? said : said + QStringLiteral(" — ") + own);
 }
 
 } // namespace

@@ -257,6 +257,9 @@ def the_error_count_reaches_the_reader(reader, program):
     press("Return")
     reader.wait(lambda: False, timeout=0.5)
     assert EXERCISE_TITLE in program.windows(), "a second Enter left the exercise"
+    # Each box now tells its verdict and still the definition beside it.
+    box = find(program.window(EXERCISE_TITLE), "Определение 1", "text")
+    assert box.description == "ошибка — раздел  науки о языке, изучающий звуки.", f"the first box says «{box.description}»"
 
 
 def tab_ring(reader, limit=40):

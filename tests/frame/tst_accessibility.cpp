@@ -204,8 +204,10 @@ void AccessibilityTest::verdictsDescribeTheItems()
     QCOMPARE(first->text(QAccessible::Description), QStringLiteral("Кончилась летняя тёплая ночь."));
     type(14, QStringLiteral("Text1"), QStringLiteral("1"));
     click(14, QStringLiteral("Command4"));
-    QCOMPARE(first->text(QAccessible::Description), QStringLiteral("верно"));
-    QCOMPARE(second->text(QAccessible::Description), QStringLiteral("ошибка"));
+    // The verdict comes first, and the sentence the pupil still sees stays.
+    QCOMPARE(first->text(QAccessible::Description), QStringLiteral("верно — Кончилась летняя тёплая ночь."));
+    QCOMPARE(second->text(QAccessible::Description),
+             QStringLiteral("ошибка — Я сидел погружённый в глубокую задумчивость."));
     loadForm14(QStringLiteral("2"));
     QCOMPARE(first->text(QAccessible::Description), QStringLiteral("Она сидела за столом бледная."));
     QCOMPARE(second->text(QAccessible::Description), QStringLiteral("Скрипач кончил играть."));
