@@ -29,14 +29,12 @@ ExerciseWindow::ExerciseWindow(Navigation &navigation_, const ExerciseWindowData
         loadedVariant->hide();
     }
     newTaskButton = addButton(this, layout.newTask);
-    if (layout.variantCaption)
-        addLabel(this, *layout.variantCaption);
+    Label *variantCaption = layout.variantCaption ? addLabel(this, *layout.variantCaption) : nullptr;
     if (layout.variantField)
         variantField = addTextBox(this, *layout.variantField);
     if (layout.check)
         checkButton = addButton(this, *layout.check);
-    if (layout.errorsCaption)
-        addLabel(this, *layout.errorsCaption);
+    Label *errorsCaption = layout.errorsCaption ? addLabel(this, *layout.errorsCaption) : nullptr;
     if (layout.errorCounter)
         errorCounter = addLabel(this, *layout.errorCounter);
     auto *nextButton = addButton(this, layout.next);
@@ -50,6 +48,12 @@ ExerciseWindow::ExerciseWindow(Navigation &navigation_, const ExerciseWindowData
         variantField->setAccessibleName(QStringLiteral("Вариант"));
     if (errorCounter)
         errorCounter->setAccessibleName(QStringLiteral("Ошибки:"));
+    // The captions name the field and the counter: a screen reader reads them
+    // as those controls' names, not a second time on their own.
+    if (variantCaption && variantField)
+        variantCaption->setBuddy(variantField);
+    if (errorsCaption && errorCounter)
+        errorsCaption->setBuddy(errorCounter);
     applyFocusOrder(table);
 
     connect(newTaskButton, &Button::clicked, this, &ExerciseWindow::newTask);

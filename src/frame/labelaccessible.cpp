@@ -31,7 +31,9 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (label()->isEmptyItem())
+        // An item without text yet, or a caption a screen reader reads as the
+        // name of the control it captions.
+        if (label()->isEmptyItem() || label()->buddy())
             state.invisible = true;
         const LabelRole role = label()->role();
         if (role == LabelRole::CheckBox || role == LabelRole::RadioButton) {

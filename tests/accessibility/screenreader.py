@@ -235,6 +235,10 @@ def windows_are_frames_with_trimmed_names(reader, program):
         untrimmed = [c.name for c in controls(window) if c.name != c.name.strip()]
         assert not untrimmed, f"names with blanks around them in «{window.name}»: {untrimmed}"
     assert named(exercise, "Правило"), f"no control is named «Правило»: {[c.name for c in controls(exercise)]}"
+    # A caption and the control it names are not read as two things of one name.
+    for name in ("Ошибки:", "Вариант"):
+        showing = [c.getRoleName() for c in named(exercise, name) if c.getState().contains(pyatspi.STATE_SHOWING)]
+        assert len(showing) <= 1, f"a screen reader finds {showing} named «{name}»"
     assert named(exercise, "Справка"), f"no control is named «Справка»: {[c.name for c in controls(exercise)]}"
 
 
