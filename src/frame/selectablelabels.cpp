@@ -73,11 +73,16 @@ void SelectableLabels::click(Label *label)
     const std::size_t g = groupOf(label);
     if (g == groups.size())
         return;
-    const bool otherSelected =
-        std::any_of(groups[g].begin(), groups[g].end(),
-                    [this, label](const Label *other) { return other != label && isSelected(other); });
-    if (!otherSelected)
+    const auto selected = std::find_if(groups[g].begin(), groups[g].end(), [this, label](const Label *other) {
+        return other != label && isSelected(other);
+    });
+    if (selected == groups[g].end())
         setBackground(label, colours.selected.toColor());
+    else if (label->hasFocus())
+        // The press changes nothing while another option of the question holds
+        // the answer: the focus goes to that option, so a pupil at the keyboard
+        // (and a screen reader) learns which one to deselect first.
+        (*selected)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace parta

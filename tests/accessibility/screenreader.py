@@ -414,6 +414,27 @@ def pictures_and_documents_can_be_read(reader, program):
     assert texts, f"nothing in the help window reads as text: {[(c.getRoleName(), c.name) for c in controls(help_window)]}"
 
 
+@scenario
+def a_refused_option_points_to_the_answer(reader, program):
+    """Space on an option while another option of its question holds the answer
+    changes nothing, and the focus goes to the option that holds it."""
+    activate(reader, "8 класс")
+    activate(reader, "Односоставные предложения")
+    window = program.window("Односоставные предложения")
+    tab_to(reader, "Вариант")
+    type_text("1")
+    activate(reader, "Задание")
+    assert reader.wait(lambda: len(exposed(window, ("radio button",))) >= 2), "no options once loaded"
+    first, second = [c.name for c in exposed(window, ("radio button",))][:2]
+    activate(reader, first)
+    assert reader.wait(lambda: find(window, first, "radio button").getState().contains(pyatspi.STATE_CHECKED))
+    activate(reader, second)
+    assert reader.wait(lambda: reader.focused_name() == first), (
+        f"after Space on «{second}» the focus is on «{reader.focused_name()}», not on the answer «{first}»"
+    )
+    assert not find(window, second, "radio button").getState().contains(pyatspi.STATE_CHECKED), "the refused option was selected"
+
+
 def main():
     bus = subprocess.Popen([LAUNCHER, "--launch-immediately"])
     passed = failed = 0
