@@ -433,6 +433,12 @@ def a_refused_option_points_to_the_answer(reader, program):
         f"after Space on «{second}» the focus is on «{reader.focused_name()}», not on the answer «{first}»"
     )
     assert not find(window, second, "radio button").getState().contains(pyatspi.STATE_CHECKED), "the refused option was selected"
+    # The check marks the answer's text: the option still shows, and is, selected.
+    activate(reader, "Проверить", key="Return")
+    assert reader.wait(lambda: (reader.focused_name() or "").startswith("Ошибки: ")), "the check was not made"
+    answer = find(window, first, "radio button")
+    assert answer.getState().contains(pyatspi.STATE_CHECKED), "the chosen option is no longer checked after the check"
+    assert answer.description.split(" — ")[0] in ("верно", "ошибка"), f"the option says «{answer.description}»"
 
 
 def main():
