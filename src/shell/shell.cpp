@@ -76,6 +76,20 @@ bool Shell::exists(int number) const
     return number >= 1 && number <= windowCount && slots[static_cast<std::size_t>(number)] != nullptr;
 }
 
+namespace {
+
+// What Qt 6.5 and later keep only for this case, where activateWindow() cannot
+// help: the window system already has the window in front and focused.
+void makeActive(QWidget *window)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
+}
+
+} // namespace
+
 void Shell::show(int number)
 {
     if (QWidget *w = window(number)) {
@@ -86,6 +100,12 @@ void Shell::show(int number)
         if (keyboardInUse)
             w->setAttribute(Qt::WA_KeyboardFocusChange);
         w->activateWindow();
+        // Hidden, a window stops being Qt's active window but stays the focus
+        // window of the layer beneath; shown again at once (a variant chosen
+        // anew on its own window), the window system reports no change and Qt
+        // would never make it active again.
+        if (QGuiApplication::focusWindow() == w->windowHandle() && QApplication::activeWindow() != w)
+            makeActive(w);
         std::erase(shownOrder, number);
         shownOrder.push_back(number);
     }

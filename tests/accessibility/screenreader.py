@@ -375,6 +375,26 @@ def focus_in_active_window(reader, program):
 
 
 @scenario
+def the_focus_stays_after_the_own_variant(reader, program):
+    """«Задание» for the variant already on screen hides and shows the window:
+    afterwards it is active again and a control of it has the focus."""
+    activate(reader, "7 класс")
+    activate(reader, "Разделы науки о языке")
+    program.window(EXERCISE_TITLE)
+    tab_to(reader, "Вариант")
+    type_text("1")
+    activate(reader, "Задание")
+    assert reader.wait(lambda: active_title(program) == EXERCISE_TITLE), (
+        f"the active window is «{active_title(program)}», not the exercise"
+    )
+    assert reader.wait(lambda: focus_in_active_window(reader, program)), "no control of the exercise has the focus"
+    # Keys go on to act where the pupil hears them.
+    mark = reader.mark()
+    press("Tab")
+    assert reader.wait(lambda: reader.since(mark, "object:state-changed:focused")), "Tab is not heard after «Задание»"
+
+
+@scenario
 def closing_a_pop_up_gives_the_focus_back(reader, program):
     """Closing a pop-up, by Esc or by its button, makes the window beneath
     active again with the focus where it was, without a window manager too."""
