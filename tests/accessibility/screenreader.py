@@ -256,6 +256,12 @@ def the_error_count_reaches_the_reader(reader, program):
     assert reader.wait(counted), f"the focus went to {reader.focused()}, not to the error count; heard: {reader.since(mark)}"
     count = reader.focused_name()[len("Ошибки: "):]
     assert count.isdigit() and int(count) > 0, f"the count is «{count}»"
+    # Where Qt has announcements (6.8 on), the count is announced too.
+    version = tuple(int(part) for part in program.application().toolkitVersion.split(".")[:2])
+    if version >= (6, 8):
+        assert reader.wait(lambda: [e for e in reader.since(mark, "object:announcement") if e.data == f"Ошибки: {count}"]), (
+            f"Qt {version} did not announce the count: {reader.since(mark)}"
+        )
     # The caption beside the counter keeps its own name.
     assert reader.focused()["role"] == "label", f"the counter is a {reader.focused()['role']}"
     press("Return")
@@ -461,6 +467,24 @@ def a_refused_option_points_to_the_answer(reader, program):
     assert answer.description.split(" — ")[0] in ("верно", "ошибка"), f"the option says «{answer.description}»"
 
 
+def transcript(events):
+    """What a screen reader speaks from the events: each focus with its role,
+    name, state and description, each change of a checked state, and each
+    announcement."""
+    lines = []
+    for event in events:
+        source = event.source or {}
+        if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
+            checked = ", checked" if source.get("checked") else ""
+            description = f" — {source['description']}" if source.get("description") else ""
+            lines.append(f"    {source.get('role')} «{source.get('name')}»{checked}{description}")
+        elif event.type.startswith("object:state-changed:checked"):
+            lines.append(f"    «{source.get('name')}» {'checked' if event.detail1 else 'not checked'}")
+        elif event.type.startswith("object:announcement"):
+            lines.append(f"    announced: «{event.data}»")
+    return lines
+
+
 def main():
     bus = subprocess.Popen([LAUNCHER, "--launch-immediately"])
     passed = failed = 0
@@ -473,6 +497,8 @@ def main():
                 run(reader, program)
                 passed += 1
                 print(f"PASS   {run.__name__}")
+                if os.environ.get("PARTA_SCREEN_READER_TRANSCRIPT"):
+                    print("\n".join(transcript(reader.events)))
             except Exception:
                 failed += 1
                 print(f"FAIL!  {run.__name__}: {run.__doc__.strip().splitlines()[0]}")
