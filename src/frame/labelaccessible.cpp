@@ -92,10 +92,7 @@ QAccessibleInterface *labelInterface(const QString &className, QObject *object)
 
 void registerLabelAccessibility()
 {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
+    // Qt keeps a factory once, however often it is installed.
     QAccessible::installFactory(labelInterface);
 }
 

@@ -30,10 +30,7 @@ QAccessibleInterface *roleInterface(const QString &className, QObject *object)
 
 void registerWidgetRoles()
 {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
+    // Qt keeps a factory once, however often it is installed.
     QAccessible::installFactory(roleInterface);
 }
 
