@@ -78,8 +78,9 @@ bool Shell::exists(int number) const
 
 namespace {
 
-// What Qt 6.5 and later keep only for this case, where activateWindow() cannot
-// help: the window system already has the window in front and focused.
+// Sets Qt's own record of the active window. Qt 6.5 deprecates this for
+// activateWindow(), which asks the window system; here the window system has
+// nothing left to change.
 void makeActive(QWidget *window)
 {
     QT_WARNING_PUSH
@@ -163,6 +164,7 @@ QWidget *Shell::fullSizeWindowOnScreen() const
 void Shell::end()
 {
     ended = true;
+    shownOrder.clear();
     for (auto &slot : slots) {
         if (slot)
             slot->hide();
@@ -249,6 +251,7 @@ int Shell::numberOf(const QObject *window) const
 void Shell::discard(int number)
 {
     // The window is in the middle of its own close: let it finish, then delete it.
+    std::erase(shownOrder, number);
     QWidget *closing = slots[static_cast<std::size_t>(number)].release();
     closing->removeEventFilter(this);
     closing->hide();
