@@ -290,6 +290,13 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
 
 
+def choose_variant(reader, digits):
+    """Types the variant's number into the variant field, in place of what it holds."""
+    tab_to(reader, "Вариант")
+    press("ctrl+a")
+    type_text(digits)
+
+
 def exposed(window, roles):
     """The objects of these roles a screen reader finds showing in the window."""
     return [c for c in controls(window) if c.getRoleName() in roles and c.getState().contains(pyatspi.STATE_SHOWING)]
@@ -306,8 +313,7 @@ def items_are_there_once_they_have_text(reader, program):
     assert "" not in ring and None not in ring, f"Tab reaches nameless controls: {ring}"
     boxes = exposed(window, ("check box", "radio button"))
     assert not boxes, f"a screen reader finds {len(boxes)} items without text"
-    tab_to(reader, "Вариант")
-    type_text("1")
+    choose_variant(reader, "1")
     activate(reader, "Задание")
     assert reader.wait(lambda: len(exposed(window, ("check box",))) == 12), (
         f"{len(exposed(window, ('check box',)))} of the 12 items are shown once loaded"
@@ -332,8 +338,7 @@ def tab_into_a_gapped_word_keeps_the_word(reader, program):
     activate(reader, "7 класс")
     activate(reader, "Гласные перед н в страдательных причастиях")
     window = program.window("Гласные перед н в страдательных причастиях")
-    tab_to(reader, "Вариант")
-    type_text("1")
+    choose_variant(reader, "1")
     activate(reader, "Задание")
     box = find(window, "Слово 1", "text")
     assert reader.wait(lambda: " " in box.queryText().getText(0, -1)), "the first word has no gap"
@@ -355,8 +360,7 @@ def toggling_an_item_is_heard(reader, program):
     activate(reader, "7 класс")
     activate(reader, "НЕ с причастиями и деепричастиями")
     program.window("НЕ с причастиями и деепричастиями")
-    tab_to(reader, "Вариант")
-    type_text("1")
+    choose_variant(reader, "1")
     activate(reader, "Задание")
     ring = tab_ring(reader)
     item = next(name for name in ring if name not in ("Задание", "Вариант", "Главное окно", "Правило", "Справка",
@@ -387,8 +391,7 @@ def the_focus_stays_after_the_own_variant(reader, program):
     activate(reader, "7 класс")
     activate(reader, "Разделы науки о языке")
     program.window(EXERCISE_TITLE)
-    tab_to(reader, "Вариант")
-    type_text("1")
+    choose_variant(reader, "1")
     activate(reader, "Задание")
     assert reader.wait(lambda: active_title(program) == EXERCISE_TITLE), (
         f"the active window is «{active_title(program)}», not the exercise"
@@ -447,8 +450,7 @@ def a_refused_option_points_to_the_answer(reader, program):
     activate(reader, "8 класс")
     activate(reader, "Односоставные предложения")
     window = program.window("Односоставные предложения")
-    tab_to(reader, "Вариант")
-    type_text("1")
+    choose_variant(reader, "1")
     activate(reader, "Задание")
     assert reader.wait(lambda: len(exposed(window, ("radio button",))) >= 2), "no options once loaded"
     first, second = [c.name for c in exposed(window, ("radio button",))][:2]
@@ -465,6 +467,45 @@ def a_refused_option_points_to_the_answer(reader, program):
     answer = find(window, first, "radio button")
     assert answer.getState().contains(pyatspi.STATE_CHECKED), "the chosen option is no longer checked after the check"
     assert answer.description.split(" — ")[0] in ("верно", "ошибка"), f"the option says «{answer.description}»"
+
+
+@scenario
+def a_faultless_check_is_praised_aloud(reader, program):
+    """Through the variant chooser to a selection exercise: the phrases joined by
+    government selected by Space, «Проверить» finds no error, and the praise
+    window comes up with its lettering readable; its button closes it and the
+    exercise has the focus again. The rule window reads as text."""
+    activate(reader, "8 класс")
+    activate(reader, "Связь слов в словосочетаниях")
+    program.window("Связь слов в словосочетаниях")
+    choose_variant(reader, "2")
+    activate(reader, "Задание")
+    window = program.window("Связь слов в словосочетаниях, вариант II")
+    assert reader.wait(lambda: active_title(program) == "Связь слов в словосочетаниях, вариант II"), (
+        f"the active window is «{active_title(program)}»"
+    )
+    phrases = [c.name for c in exposed(window, ("check box",))]
+    assert len(phrases) == 16, f"{len(phrases)} phrases: {phrases}"
+    # The key of variant II: phrases 1, 2, 5, 7, 10, 11, 15 and 16.
+    for number in (1, 2, 5, 7, 10, 11, 15, 16):
+        activate(reader, phrases[number - 1])
+    activate(reader, "Проверить", key="Return")
+    assert reader.wait(lambda: "Молодец!" in program.windows()), "no praise window after a faultless check"
+    praise = program.window("Молодец!")
+    pictures = [c.name for c in controls(praise) if c.getRoleName() == "image"]
+    assert "МОЛОДЕЦ!" in pictures and "Ни одной ошибки!" in pictures, f"the praise window's pictures: {pictures}"
+    assert reader.wait(lambda: active_title(program) == "Молодец!"), f"the active window is «{active_title(program)}»"
+    activate(reader, "OK")
+    assert reader.wait(lambda: active_title(program) == "Связь слов в словосочетаниях, вариант II"), (
+        f"after the praise the active window is «{active_title(program)}»"
+    )
+    assert reader.wait(lambda: (focus_in_active_window(reader, program) or {}).get("name") == "Ошибки: 0"), (
+        f"after the praise the focus is on {focus_in_active_window(reader, program)}"
+    )
+    activate(reader, "Правило")
+    rule = program.window("Правило")
+    texts = [c.name for c in controls(rule) if c.getRoleName() == "label" and len(c.name) > 40]
+    assert texts, f"nothing in the rule window reads as text: {[(c.getRoleName(), c.name) for c in controls(rule)]}"
 
 
 def transcript(events):
