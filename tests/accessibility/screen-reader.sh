@@ -10,7 +10,7 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
-for needed in Xvfb xdotool dbus-run-session "$launcher"; do
+for needed in Xvfb xdotool xwd dbus-run-session "$launcher"; do
   command -v "$needed" >/dev/null ||
     { echo "$needed is missing (./scripts/install-missing installs it): skipped"; exit 77; }
 done

@@ -347,8 +347,9 @@ def tab_into_a_gapped_word_keeps_the_word(reader, program):
     word = text.getText(0, -1)
     assert text.getNSelections() == 0, f"Tab selected «{word}»"
     assert text.caretOffset == word.index(" "), f"the caret is at {text.caretOffset} in «{word}», not at its gap"
-    type_text("а")
-    assert reader.wait(lambda: box.queryText().getText(0, -1) == word.replace(" ", "а ", 1)), (
+    # A letter of every keyboard layout: what matters is where it lands.
+    type_text("a")
+    assert reader.wait(lambda: box.queryText().getText(0, -1) == word.replace(" ", "a ", 1)), (
         f"typing at the gap made «{box.queryText().getText(0, -1)}» of «{word}»"
     )
 
@@ -506,6 +507,57 @@ def a_faultless_check_is_praised_aloud(reader, program):
     rule = program.window("Правило")
     texts = [c.name for c in controls(rule) if c.getRoleName() == "label" and len(c.name) > 40]
     assert texts, f"nothing in the rule window reads as text: {[(c.getRoleName(), c.name) for c in controls(rule)]}"
+
+
+def screen_pixels():
+    """The screen as the X server shows it, from xwd: a function giving the RGB
+    of a pixel."""
+    data = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
+    field = lambda i: int.from_bytes(data[4 * i:4 * i + 4], "big")
+    header_size, width, byte_order, bits_per_pixel, bytes_per_line, colours = (
+        field(0), field(4), field(7), field(11), field(12), field(19))
+    assert bits_per_pixel in (24, 32), f"the screen has {bits_per_pixel} bits a pixel"
+    size = bits_per_pixel // 8
+    start = header_size + 12 * colours
+
+    def pixel(x, y):
+        offset = start + y * bytes_per_line + size * x
+        value = data[offset:offset + size]
+        return (value[2], value[1], value[0]) if byte_order == 0 else tuple(value[-3:])
+
+    return pixel
+
+
+def focus_frame_shown(accessible):
+    """Whether the control shows the focus frame, black dashes on white, along
+    the inside of its top edge."""
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pixel = screen_pixels()
+    row = [pixel(x, y) for y in (extents.y + 1, extents.y + 2) for x in range(extents.x + 3, extents.x + extents.width - 3)]
+    return row.count((0, 0, 0)) >= 4 and row.count((255, 255, 255)) >= 4
+
+
+@scenario
+def a_window_opened_by_a_key_shows_the_focus(reader, program):
+    """A window opened by a key shows its focus frame at once; one opened by a
+    click shows none."""
+    activate(reader, "7 класс")
+    program.window("7 класс")
+    assert reader.wait(lambda: active_title(program) == "7 класс"), f"the active window is «{active_title(program)}»"
+    focused = lambda: [c for c in controls(program.active_window()) if c.getState().contains(pyatspi.STATE_FOCUSED)]
+    assert reader.wait(lambda: focused()), "no control of the grade menu has the focus"
+    assert reader.wait(lambda: focus_frame_shown(focused()[0]), timeout=5), (
+        f"«{focused()[0].name}» shows no focus frame in a window opened by Space"
+    )
+    # Back by a click, and in again by a click: no frame.
+    for title, button in (("Главное окно", "Главное окно"), ("7 класс", "7 класс")):
+        target = find(program.active_window(), button, "push button").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(target.x + target.width // 2), str(target.y + target.height // 2),
+                        "click", "1"], check=True)
+        assert reader.wait(lambda: active_title(program) == title), f"the click did not open «{title}»"
+    assert reader.wait(lambda: focused()), "no control of the grade menu has the focus"
+    reader.wait(lambda: False, timeout=0.5)
+    assert not focus_frame_shown(focused()[0]), f"«{focused()[0].name}» shows a focus frame after a click"
 
 
 def transcript(events):
