@@ -239,6 +239,11 @@ def windows_are_frames_with_trimmed_names(reader, program):
     for name in ("Ошибки:", "Вариант"):
         showing = [c.getRoleName() for c in named(exercise, name) if c.getState().contains(pyatspi.STATE_SHOWING)]
         assert len(showing) <= 1, f"a screen reader finds {showing} named «{name}»"
+    # The one task of the comma exercise, checked as it stands: the count is heard.
+    activate(reader, "Проверить", key="Return")
+    assert reader.wait(lambda: (reader.focused_name() or "").startswith("Ошибки: ")), (
+        f"after «Проверить» the focus is on {reader.focused()}"
+    )
     assert named(exercise, "Справка"), f"no control is named «Справка»: {[c.name for c in controls(exercise)]}"
 
 
