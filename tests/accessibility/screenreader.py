@@ -24,6 +24,25 @@ TIMEOUT = 10  # seconds to wait for an event that must come
 EXERCISE_TITLE = "Разделы науки о языке, вариант I"
 
 
+# Roles by the names at-spi2 2.46 (Debian 12) gives them; newer at-spi2 renames
+# some ("push button" became "button"), so the test goes by the role itself.
+ROLE_NAMES = {
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+    pyatspi.ROLE_CHECK_BOX: "check box",
+    pyatspi.ROLE_RADIO_BUTTON: "radio button",
+    pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_TEXT: "text",
+    pyatspi.ROLE_FRAME: "frame",
+    pyatspi.ROLE_IMAGE: "image",
+    pyatspi.ROLE_FILLER: "filler",
+}
+
+
+def role_of(accessible):
+    role = accessible.getRole()
+    return ROLE_NAMES.get(role, accessible.getRoleName())
+
+
 def describe(accessible):
     """What a screen reader reads of an object, taken at once: the object may
     be gone by the time the test looks."""
@@ -31,7 +50,7 @@ def describe(accessible):
         states = accessible.getState()
         return {
             "name": accessible.name,
-            "role": accessible.getRoleName(),
+            "role": role_of(accessible),
             "description": accessible.description,
             "focused": states.contains(pyatspi.STATE_FOCUSED),
             "checked": states.contains(pyatspi.STATE_CHECKED),
@@ -223,10 +242,10 @@ def scenario(function):
 def windows_are_frames_with_trimmed_names(reader, program):
     """Top-level windows have the role of a window; no name starts or ends with blanks."""
     main = program.window("Главное окно")
-    assert main.getRoleName() == "frame", f"the main window's role is {main.getRoleName()}"
+    assert role_of(main) == "frame", f"the main window's role is {role_of(main)}"
     activate(reader, "7 класс")
     menu = program.window("7 класс")
-    assert menu.getRoleName() == "frame", f"the grade menu's role is {menu.getRoleName()}"
+    assert role_of(menu) == "frame", f"the grade menu's role is {role_of(menu)}"
     # The comma window's title, its "Правило" and its "Справка" have blanks around them on screen.
     activate(reader, "Выделение причастного оборота запятыми")
     exercise = program.window(" Выделение причастного оборота запятыми")
@@ -237,7 +256,7 @@ def windows_are_frames_with_trimmed_names(reader, program):
     assert named(exercise, "Правило"), f"no control is named «Правило»: {[c.name for c in controls(exercise)]}"
     # A caption and the control it names are not read as two things of one name.
     for name in ("Ошибки:", "Вариант"):
-        showing = [c.getRoleName() for c in named(exercise, name) if c.getState().contains(pyatspi.STATE_SHOWING)]
+        showing = [role_of(c) for c in named(exercise, name) if c.getState().contains(pyatspi.STATE_SHOWING)]
         assert len(showing) <= 1, f"a screen reader finds {showing} named «{name}»"
     # The one task of the comma exercise, checked as it stands: the count is heard.
     activate(reader, "Проверить", key="Return")
@@ -304,7 +323,7 @@ def choose_variant(reader, digits):
 
 def exposed(window, roles):
     """The objects of these roles a screen reader finds showing in the window."""
-    return [c for c in controls(window) if c.getRoleName() in roles and c.getState().contains(pyatspi.STATE_SHOWING)]
+    return [c for c in controls(window) if role_of(c) in roles and c.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 @scenario
@@ -325,13 +344,13 @@ def items_are_there_once_they_have_text(reader, program):
     )
     ring = tab_ring(reader)
     assert sum(1 for name in ring if name and name not in ("Задание", "Вариант")) >= 12, f"Tab ring once loaded: {ring}"
-    digits = [c.name for c in controls(window) if c.getRoleName() == "label" and c.name.strip() == "1"
+    digits = [c.name for c in controls(window) if role_of(c) == "label" and c.name.strip() == "1"
               and c.getState().contains(pyatspi.STATE_SHOWING)]
     assert not digits, "the hidden label with the loaded variant's number is shown to a screen reader"
 
 
 def find(window, name, role):
-    matches = [c for c in named(window, name) if c.getRoleName() == role]
+    matches = [c for c in named(window, name) if role_of(c) == role]
     assert matches, f"no {role} «{name}» in «{window.name}»"
     return matches[0]
 
@@ -435,18 +454,18 @@ def pictures_and_documents_can_be_read(reader, program):
     """The heading picture is named by its lettering; the About and help texts
     are readable."""
     main = program.window("Главное окно")
-    pictures = [c.name for c in controls(main) if c.getRoleName() == "image"]
+    pictures = [c.name for c in controls(main) if role_of(c) == "image"]
     assert "Обучающая программа по русскому языку для 7 и 8 классов" in pictures, f"the pictures: {pictures}"
     activate(reader, "О программе")
     about = program.window("О программе")
-    texts = [c.name for c in controls(about) if c.getRoleName() == "label" and len(c.name) > 40]
-    assert texts, f"nothing in the About window reads as text: {[(c.getRoleName(), c.name) for c in controls(about)]}"
+    texts = [c.name for c in controls(about) if role_of(c) == "label" and len(c.name) > 40]
+    assert texts, f"nothing in the About window reads as text: {[(role_of(c), c.name) for c in controls(about)]}"
     press("Escape")
     assert reader.wait(lambda: active_title(program) == "Главное окно"), "the About window did not close"
     activate(reader, "Справка")
     help_window = program.window("Справка")
-    texts = [c.name for c in controls(help_window) if c.getRoleName() == "label" and len(c.name) > 40]
-    assert texts, f"nothing in the help window reads as text: {[(c.getRoleName(), c.name) for c in controls(help_window)]}"
+    texts = [c.name for c in controls(help_window) if role_of(c) == "label" and len(c.name) > 40]
+    assert texts, f"nothing in the help window reads as text: {[(role_of(c), c.name) for c in controls(help_window)]}"
 
 
 @scenario
@@ -498,7 +517,7 @@ def a_faultless_check_is_praised_aloud(reader, program):
     activate(reader, "Проверить", key="Return")
     assert reader.wait(lambda: "Молодец!" in program.windows()), "no praise window after a faultless check"
     praise = program.window("Молодец!")
-    pictures = [c.name for c in controls(praise) if c.getRoleName() == "image"]
+    pictures = [c.name for c in controls(praise) if role_of(c) == "image"]
     assert "МОЛОДЕЦ!" in pictures and "Ни одной ошибки!" in pictures, f"the praise window's pictures: {pictures}"
     assert reader.wait(lambda: active_title(program) == "Молодец!"), f"the active window is «{active_title(program)}»"
     activate(reader, "OK")
@@ -510,8 +529,8 @@ def a_faultless_check_is_praised_aloud(reader, program):
     )
     activate(reader, "Правило")
     rule = program.window("Правило")
-    texts = [c.name for c in controls(rule) if c.getRoleName() == "label" and len(c.name) > 40]
-    assert texts, f"nothing in the rule window reads as text: {[(c.getRoleName(), c.name) for c in controls(rule)]}"
+    texts = [c.name for c in controls(rule) if role_of(c) == "label" and len(c.name) > 40]
+    assert texts, f"nothing in the rule window reads as text: {[(role_of(c), c.name) for c in controls(rule)]}"
 
 
 def screen_pixels():
