@@ -10,6 +10,17 @@
 
 namespace parta {
 
+namespace {
+
+// Tells a screen reader which of the label's states changed.
+void tellStateChanged(QWidget *label, QAccessible::State changed)
+{
+    QAccessibleStateChangeEvent event(label, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
 void Label::makeClickable(LabelRole role, std::function<bool()> checked)
 {
     labelRole = role;
@@ -25,8 +36,7 @@ void Label::setCaption(const QString &newCaption)
     if (isEmptyItem() != wasEmptyItem) {
         QAccessible::State changed;
         changed.invisible = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
+        tellStateChanged(this, changed);
     }
 }
 
@@ -101,8 +111,7 @@ void Label::changeEvent(QEvent *event)
         toldChecked = isChecked();
         QAccessible::State changed;
         changed.checked = true;
-        QAccessibleStateChangeEvent stateChanged(this, changed);
-        QAccessible::updateAccessibility(&stateChanged);
+        tellStateChanged(this, changed);
     }
 }
 
