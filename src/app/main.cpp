@@ -1,5 +1,5 @@
-#include "core/applicationinfo.h"
 #include "core/commandline.h"
+#include "shell/processsetup.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    parta::setUpProcess();
     parta::Shell shell;
     shell.start();
     return QApplication::exec();

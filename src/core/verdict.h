@@ -1,8 +1,5 @@
 #pragma once
 
-#include "palette.h"
-
-#include <optional>
 #include <vector>
 
 namespace parta {
@@ -17,19 +14,5 @@ struct CheckResult {
     std::vector<Verdict> verdicts;
     int errors = 0;
 };
-
-// The colour a verdict marks its item with; none for an unmarked item.
-inline std::optional<QColor> markColor(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::Right:
-        return palette::color(palette::Lime);
-    case Verdict::Wrong:
-        return palette::color(palette::Red);
-    case Verdict::Unmarked:
-        break;
-    }
-    return std::nullopt;
-}
 
 } // namespace parta

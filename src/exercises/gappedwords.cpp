@@ -1,9 +1,9 @@
 #include "gappedwords.h"
 
+#include "controls/build.h"
+#include "controls/textbox.h"
 #include "core/checks.h"
-#include "frame/build.h"
 #include "frame/items.h"
-#include "frame/textbox.h"
 
 #include <string>
 

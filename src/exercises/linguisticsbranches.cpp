@@ -1,13 +1,14 @@
 #include "linguisticsbranches.h"
 
 #include "content/linguisticsbranches.h"
+#include "controls/build.h"
+#include "controls/headerrows.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
 #include "core/checks.h"
-#include "frame/build.h"
+#include "core/windowregistry.h"
 #include "frame/exercisewindow.h"
-#include "frame/headerrows.h"
 #include "frame/items.h"
-#include "frame/label.h"
-#include "frame/textbox.h"
 #include "frame/topic.h"
 
 #include <array>
@@ -18,7 +19,7 @@ namespace parta {
 namespace {
 
 constexpr Rgb windowBackground = {0, 255, 255};
-constexpr std::array<int, 3> variantWindows = {7, 8};
+constexpr std::array<int, 3> variantWindows = {forms::linguisticsBranchesI, forms::linguisticsBranchesII};
 
 // One row of the exercise: the answer box, the dash after it and the
 // definition it answers, all at the row's top.
@@ -63,8 +64,8 @@ struct VariantWindow {
 };
 
 const std::array<VariantWindow, 2> variantWindowTable = {{
-    {{7, "Разделы науки о языке, вариант I", fullSizeClient, windowBackground, TitleBar::Fixed,
-      WindowIcon::Menu},
+    {{forms::linguisticsBranchesI, "Разделы науки о языке, вариант I", fullSizeClient, windowBackground,
+      TitleBar::Fixed, WindowIcon::Menu},
      {405, 120, 11070, 885},
      1080,
      {495, 615, 495, 615, 615},
@@ -74,8 +75,8 @@ const std::array<VariantWindow, 2> variantWindowTable = {{
      {.onNewTask = "1", .onCheck = "1", .onNextTask = "1"},
      {"Command4", "Text2", "Command3", "Command2(0)", "Command1(1)", "Text1", "Text3", "Text4", "Text5",
       "Text6"}},
-    {{8, "Разделы науки о языке, вариант II", fullSizeClient, windowBackground, TitleBar::Fixed,
-      WindowIcon::Menu},
+    {{forms::linguisticsBranchesII, "Разделы науки о языке, вариант II", fullSizeClient, windowBackground,
+      TitleBar::Fixed, WindowIcon::Menu},
      {360, 120, 11055, 885},
      840,
      {495, 615, 495, 615, 495},
@@ -192,8 +193,8 @@ ExerciseWindowData variantWindowData(const VariantWindow &v, int variant)
          .selection = Reading::WholeText,
          .field = v.field,
          .marks = ItemColour::Background,
-         .nextWindow = 13,
-         .helpWindow = 32},
+         .nextWindow = forms::participialCommas,
+         .helpWindow = forms::linguisticsBranchesHelp},
         nullptr,
         v.focusOrder,
     };
@@ -203,7 +204,7 @@ ExerciseWindowData variantWindowData(const VariantWindow &v, int variant)
 
 std::unique_ptr<QWidget> createLinguisticsBranchesWindow(int number, Navigation &navigation)
 {
-    const int variant = number - variantWindows[0] + 1;
+    const int variant = variantOfWindow(variantWindows, number);
     const VariantWindow &v = variantWindowTable.at(static_cast<std::size_t>(variant - 1));
     auto topic = std::make_unique<LinguisticsBranchesTopic>(content::linguisticsBranchesVariant(variant), v);
     return std::make_unique<ExerciseWindow>(navigation, variantWindowData(v, variant), std::move(topic));

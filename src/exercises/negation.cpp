@@ -1,12 +1,13 @@
 #include "negation.h"
 
 #include "content/negation.h"
+#include "controls/build.h"
+#include "controls/headerrows.h"
+#include "controls/label.h"
 #include "core/checks.h"
-#include "frame/build.h"
+#include "core/windowregistry.h"
 #include "frame/exercisewindow.h"
-#include "frame/headerrows.h"
 #include "frame/items.h"
-#include "frame/label.h"
 #include "frame/selectablelabels.h"
 #include "frame/topic.h"
 
@@ -100,7 +101,7 @@ private:
 };
 
 const ExerciseWindowData form16 = {
-    {16, "НЕ с причастиями и деепричастиями", fullSizeClient, {192, 192, 255}},
+    {forms::negation, "НЕ с причастиями и деепричастиями", fullSizeClient, {192, 192, 255}},
     {
         .loadedVariant = loadedVariantLabel("Label18", {3480, 7560, 255, 135}),
         .newTask = newTaskButton("Command2(0)", {120, 7320, 1935, 735},
@@ -124,9 +125,9 @@ const ExerciseWindowData form16 = {
      .selection = Reading::LeadingNumber,
      .checkEnabledFirst = false,
      .marks = ItemColour::Background,
-     .nextWindow = 21,
-     .helpWindow = 37,
-     .ruleWindow = 17},
+     .nextWindow = forms::passiveVowels,
+     .helpWindow = forms::negationHelp,
+     .ruleWindow = forms::negationRule},
     nullptr,
     {"Command4", "Command3", "Command1(1)", "Text2", "Command2(0)", "Command5"},
 };

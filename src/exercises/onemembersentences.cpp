@@ -1,12 +1,13 @@
 #include "onemembersentences.h"
 
 #include "content/onemembersentences.h"
+#include "controls/build.h"
+#include "controls/headerrows.h"
+#include "controls/label.h"
 #include "core/checks.h"
-#include "frame/build.h"
+#include "core/windowregistry.h"
 #include "frame/exercisewindow.h"
-#include "frame/headerrows.h"
 #include "frame/items.h"
-#include "frame/label.h"
 #include "frame/selectablelabels.h"
 #include "frame/topic.h"
 
@@ -122,7 +123,7 @@ private:
 };
 
 const ExerciseWindowData form18 = {
-    {18, "Односоставные предложения", fullSizeClient, {192, 192, 255}},
+    {forms::oneMemberSentences, "Односоставные предложения", fullSizeClient, {192, 192, 255}},
     {
         .loadedVariant = loadedVariantLabel("Label27", {3360, 7320, 255, 255}),
         .newTask = newTaskButton("Command2(0)", {240, 7320, 1935, 735},
@@ -145,9 +146,9 @@ const ExerciseWindowData form18 = {
      .field = {.onMainWindow = "1", .onNextTask = "1"},
      .checkEnabledFirst = false,
      .marks = ItemColour::Text,
-     .nextWindow = 23,
-     .helpWindow = 38,
-     .ruleWindow = 19},
+     .nextWindow = forms::predicateDash,
+     .helpWindow = forms::oneMemberSentencesHelp,
+     .ruleWindow = forms::oneMemberSentencesRule},
     nullptr,
     {"Text2", "Command3", "Command2(0)", "Command1(0)", "Command4", "Command5"},
 };

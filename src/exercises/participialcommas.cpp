@@ -1,14 +1,15 @@
 #include "participialcommas.h"
 
 #include "content/participialcommas.h"
+#include "controls/build.h"
+#include "controls/documentview.h"
+#include "controls/headerrows.h"
+#include "controls/paragraphlayout.h"
+#include "controls/textbox.h"
 #include "core/checks.h"
-#include "frame/build.h"
-#include "frame/documentview.h"
+#include "core/windowregistry.h"
 #include "frame/exercisewindow.h"
-#include "frame/headerrows.h"
 #include "frame/items.h"
-#include "frame/paragraphlayout.h"
-#include "frame/textbox.h"
 #include "frame/topic.h"
 
 #include <algorithm>
@@ -164,7 +165,7 @@ private:
 };
 
 const ExerciseWindowData form13 = {
-    {13, " Выделение причастного оборота запятыми", fullSizeClient, {255, 192, 255}},
+    {forms::participialCommas, " Выделение причастного оборота запятыми", fullSizeClient, {255, 192, 255}},
     {
         .newTask = {"Command2(0)",
                     {360, 7320, 2535, 735},
@@ -188,7 +189,11 @@ const ExerciseWindowData form13 = {
                           {0, 192, 0},
                           true},
     },
-    {.kind = ExerciseKind::SingleTask, .variants = 1, .nextWindow = 16, .helpWindow = 35, .ruleWindow = 6},
+    {.kind = ExerciseKind::SingleTask,
+     .variants = 1,
+     .nextWindow = forms::negation,
+     .helpWindow = forms::participialCommasHelp,
+     .ruleWindow = forms::participialCommasRule},
     nullptr,
     // The buttons, then the boxes by number (not reading order), "Правило" last.
     {"Command1(1)", "Command2(0)", "Command3", "Command4", "Text1",  "Text3",  "Text4",  "Text5",

@@ -1,10 +1,11 @@
 #include "passivevowels.h"
 
 #include "content/passivevowels.h"
-#include "frame/build.h"
+#include "controls/build.h"
+#include "controls/headerrows.h"
+#include "controls/label.h"
+#include "core/windowregistry.h"
 #include "frame/exercisewindow.h"
-#include "frame/headerrows.h"
-#include "frame/label.h"
 #include "gappedwords.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ public:
 };
 
 const ExerciseWindowData form21 = {
-    {21, "Гласные перед н в страдательных причастиях", fullSizeClient, {34, 234, 189}},
+    {forms::passiveVowels, "Гласные перед н в страдательных причастиях", fullSizeClient, {34, 234, 189}},
     {
         .loadedVariant = loadedVariantLabel("Label27", {3360, 7320, 255, 255}),
         .newTask = newTaskButton("Command2(0)", {240, 7320, 1935, 735},
@@ -92,9 +93,9 @@ const ExerciseWindowData form21 = {
      .field = {.onMainWindow = "1", .onNextTask = "1"},
      .checkEnabledFirst = false,
      .marks = ItemColour::Text,
-     .nextWindow = 25,
-     .helpWindow = 39,
-     .ruleWindow = 22},
+     .nextWindow = forms::vocabulary7,
+     .helpWindow = forms::passiveVowelsHelp,
+     .ruleWindow = forms::passiveVowelsRule},
     nullptr,
     {"Command4",  "Command1(0)", "Command2(0)", "Command3",  "Text2",     "Command5",
      "Text1(1)",  "Text1(2)",    "Text1(3)",    "Text1(4)",  "Text1(5)",  "Text1(6)",

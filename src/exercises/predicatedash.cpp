@@ -1,12 +1,13 @@
 #include "predicatedash.h"
 
 #include "content/predicatedash.h"
+#include "controls/build.h"
+#include "controls/headerrows.h"
+#include "controls/textbox.h"
 #include "core/checks.h"
-#include "frame/build.h"
+#include "core/windowregistry.h"
 #include "frame/exercisewindow.h"
-#include "frame/headerrows.h"
 #include "frame/items.h"
-#include "frame/textbox.h"
 #include "frame/topic.h"
 
 #include <array>
@@ -89,7 +90,7 @@ private:
 };
 
 const ExerciseWindowData form23 = {
-    {23, "Тире между подлежащим и сказуемым", fullSizeClient, {255, 192, 255}},
+    {forms::predicateDash, "Тире между подлежащим и сказуемым", fullSizeClient, {255, 192, 255}},
     {
         .loadedVariant = loadedVariantLabel("Label27", {3360, 7320, 255, 255}),
         .newTask = newTaskButton("Command2(0)", {240, 7320, 1935, 735},
@@ -114,9 +115,9 @@ const ExerciseWindowData form23 = {
      .field = {.onMainWindow = "1", .onNextTask = "1"},
      .checkEnabledFirst = false,
      .marks = ItemColour::Text,
-     .nextWindow = 26,
-     .helpWindow = 40,
-     .ruleWindow = 24},
+     .nextWindow = forms::vocabulary8,
+     .helpWindow = forms::predicateDashHelp,
+     .ruleWindow = forms::predicateDashRule},
     nullptr,
     {"Command2(0)", "Text2", "Command1(1)", "Command3", "Command4", "Command5", "Text1", "Text3", "Text4",
      "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"},

@@ -1,14 +1,15 @@
 #include "predicatekinds.h"
 
 #include "content/predicatekinds.h"
+#include "controls/build.h"
+#include "controls/headerrows.h"
+#include "controls/label.h"
+#include "controls/navigation.h"
+#include "controls/textbox.h"
 #include "core/checks.h"
-#include "frame/build.h"
+#include "core/windowregistry.h"
 #include "frame/exercisewindow.h"
-#include "frame/headerrows.h"
 #include "frame/items.h"
-#include "frame/label.h"
-#include "frame/navigation.h"
-#include "frame/textbox.h"
 #include "frame/topic.h"
 
 #include <QApplication>
@@ -115,7 +116,7 @@ private:
 };
 
 const ExerciseWindowData form14 = {
-    {14, "Сказуемое", fullSizeClient, {255, 192, 255}},
+    {forms::predicateKinds, "Сказуемое", fullSizeClient, {255, 192, 255}},
     {
         .loadedVariant = loadedVariantLabel("Label16", {2760, 7680, 210, 315}),
         .newTask = newTaskButton("Command2(0)", {240, 7320, 1935, 735},
@@ -136,9 +137,9 @@ const ExerciseWindowData form14 = {
      .variants = content::predicateKindsVariants,
      .selection = Reading::WholeText,
      .checkEnabledFirst = false,
-     .nextWindow = 18,
-     .helpWindow = 36,
-     .ruleWindow = 15},
+     .nextWindow = forms::oneMemberSentences,
+     .helpWindow = forms::predicateKindsHelp,
+     .ruleWindow = forms::predicateKindsRule},
     nullptr,
     {"Command4", "Command1(0)", "Command2(0)", "Command3", "Text2", "Text1", "Text3", "Text4", "Text5",
      "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Command5"},

@@ -1,10 +1,11 @@
 #include "vocabulary.h"
 
 #include "content/vocabulary.h"
-#include "frame/build.h"
+#include "controls/build.h"
+#include "controls/headerrows.h"
+#include "controls/label.h"
+#include "core/windowregistry.h"
 #include "frame/exercisewindow.h"
-#include "frame/headerrows.h"
-#include "frame/label.h"
 #include "gappedwords.h"
 
 #include <array>
@@ -78,7 +79,7 @@ ExerciseWindowData vocabularyWindowData(int number)
          .checkEnabledFirst = false,
          .marks = ItemColour::Text,
          .nextWindow = 0,
-         .helpWindow = 41},
+         .helpWindow = forms::vocabularyHelp},
         nullptr,
         {"Text2",     "Command3",  "Command2(0)", "Command1(0)", "Command4",  "Text1(0)", "Text1(9)",
          "Text1(10)", "Text1(14)", "Text1(13)",   "Text1(12)",   "Text1(11)", "Text1(8)", "Text1(7)",
@@ -91,7 +92,7 @@ ExerciseWindowData vocabularyWindowData(int number)
 std::unique_ptr<QWidget> createVocabularyWindow(int number, Navigation &navigation)
 {
     const GappedWordsTopic::VariantWords words =
-        number == 25 ? content::grade7VocabularyVariant : content::grade8VocabularyVariant;
+        number == forms::vocabulary7 ? content::grade7VocabularyVariant : content::grade8VocabularyVariant;
     return std::make_unique<ExerciseWindow>(navigation, vocabularyWindowData(number),
                                             std::make_unique<VocabularyTopic>(words));
 }

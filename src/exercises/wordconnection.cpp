@@ -1,14 +1,15 @@
 #include "wordconnection.h"
 
 #include "content/wordconnection.h"
+#include "controls/build.h"
+#include "controls/documentview.h"
+#include "controls/headerrows.h"
+#include "controls/label.h"
+#include "controls/navigation.h"
 #include "core/checks.h"
-#include "frame/build.h"
-#include "frame/documentview.h"
+#include "core/windowregistry.h"
 #include "frame/exercisewindow.h"
-#include "frame/headerrows.h"
 #include "frame/items.h"
-#include "frame/label.h"
-#include "frame/navigation.h"
 #include "frame/selectablelabels.h"
 #include "frame/topic.h"
 
@@ -20,7 +21,8 @@ namespace parta {
 namespace {
 
 constexpr Rgb windowBackground = {255, 192, 192};
-constexpr std::array<int, 3> variantWindows = {9, 10, 11};
+constexpr std::array<int, 3> variantWindows = {forms::wordConnectionI, forms::wordConnectionII,
+                                               forms::wordConnectionIII};
 
 // A phrase is selected exactly when its background is teal.
 constexpr SelectionColours phraseColours = {.unselected = {255, 255, 0}, .selected = {0, 128, 128}};
@@ -59,7 +61,8 @@ private:
 };
 
 const ExerciseWindowData chooserData = {
-    {5, "Связь слов в словосочетаниях", fullSizeClient, windowBackground, TitleBar::Fixed, WindowIcon::Menu},
+    {forms::wordConnectionChooser, "Связь слов в словосочетаниях", fullSizeClient, windowBackground,
+     TitleBar::Fixed, WindowIcon::Menu},
     {
         .newTask = newTaskButton("Command2(0)", {360, 7320, 1935, 735}, {Face::Georgia, 18, Weight::Bold},
                                  {0, 192, 192}),
@@ -74,8 +77,8 @@ const ExerciseWindowData chooserData = {
      .variants = 3,
      .variantWindows = variantWindows,
      .selection = Reading::WholeText,
-     .nextWindow = 14,
-     .helpWindow = 30},
+     .nextWindow = forms::predicateKinds,
+     .helpWindow = forms::wordConnectionChooserHelp},
     "Text2",
 };
 
@@ -152,7 +155,7 @@ constexpr TwipsRect nextRect = {7920, 7320, 1815, 735};
 constexpr TwipsRect mainWindowRect = {9960, 7320, 1695, 735};
 
 const std::array<VariantWindow, 3> variantWindowTable = {{
-    {{9, "Связь слов в словосочетаниях, вариант I", fullSizeClient, windowBackground},
+    {{forms::wordConnectionI, "Связь слов в словосочетаниях, вариант I", fullSizeClient, windowBackground},
      plainTaskCaption,
      newTaskButton("Command2", {240, 7320, 2055, 735}, newTaskFont, newTaskFace),
      6840,
@@ -160,9 +163,9 @@ const std::array<VariantWindow, 3> variantWindowTable = {{
      mainWindowButton("Command1(0)", mainWindowRect, {Face::TimesNewRoman, 18, Weight::Bold},
                       {128, 128, 255}),
      {.onNewTask = "1", .onMainWindow = "1", .onNextTask = "1"},
-     31,
+     forms::wordConnectionIHelp,
      "Command1(0)"},
-    {{10, "Связь слов в словосочетаниях, вариант II", fullSizeClient, windowBackground},
+    {{forms::wordConnectionII, "Связь слов в словосочетаниях, вариант II", fullSizeClient, windowBackground},
      plainTaskCaption,
      newTaskButton("Command2(0)", {360, 7320, 1935, 735}, newTaskFont, newTaskFace),
      6910,
@@ -170,9 +173,9 @@ const std::array<VariantWindow, 3> variantWindowTable = {{
      mainWindowButton("Command1(0)", mainWindowRect, {Face::MsReferenceSansSerif, 14.25, Weight::Bold},
                       {0, 192, 0}),
      {.onNewTask = "2", .onMainWindow = "2", .onNextTask = "2"},
-     33,
+     forms::wordConnectionIIHelp,
      "Text2"},
-    {{11, "Связь слов в словосочетаниях, вариант III", fullSizeClient, windowBackground},
+    {{forms::wordConnectionIII, "Связь слов в словосочетаниях, вариант III", fullSizeClient, windowBackground},
      taskCaptionRow("Label1", {120, 960, 1695, 495}, {Face::TimesNewRoman, 20.25, Weight::Bold},
                     {0, 255, 255}, {128, 0, 0}, Align::Right),
      newTaskButton("Command2(0)", {360, 7320, 1935, 735}, newTaskFont, newTaskFace),
@@ -180,7 +183,7 @@ const std::array<VariantWindow, 3> variantWindowTable = {{
      nextTaskButton(nextRect, {Face::TimesNewRoman, 15.75}, {0, 255, 0}),
      mainWindowButton("Command1(0)", mainWindowRect, {Face::TimesNewRoman, 18, Weight::Bold}, {0, 192, 0}),
      {.onNewTask = "3", .onCheck = "3", .onMainWindow = "3"},
-     34,
+     forms::wordConnectionIIIHelp,
      "Text2"},
 }};
 
@@ -210,9 +213,9 @@ ExerciseWindowData variantWindowData(const VariantWindow &v, int variant)
          .selection = Reading::WholeText,
          .field = v.field,
          .marks = ItemColour::Text,
-         .nextWindow = 14,
+         .nextWindow = forms::predicateKinds,
          .helpWindow = v.helpWindow,
-         .ruleWindow = 12},
+         .ruleWindow = forms::wordConnectionRule},
         v.firstFocus,
     };
 }
@@ -227,7 +230,7 @@ std::unique_ptr<QWidget> createWordConnectionChooser(Navigation &navigation)
 
 std::unique_ptr<QWidget> createWordConnectionWindow(int number, Navigation &navigation)
 {
-    const int variant = number - variantWindows[0] + 1;
+    const int variant = variantOfWindow(variantWindows, number);
     const VariantWindow &v = variantWindowTable.at(static_cast<std::size_t>(variant - 1));
     auto topic =
         std::make_unique<WordConnectionTopic>(content::wordConnectionVariant(variant), v.taskCaption);

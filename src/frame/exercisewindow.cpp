@@ -1,13 +1,14 @@
 #include "exercisewindow.h"
 
-#include "build.h"
-#include "button.h"
+#include "controls/build.h"
+#include "controls/button.h"
+#include "controls/focuschain.h"
+#include "controls/label.h"
+#include "controls/navigation.h"
+#include "controls/textbox.h"
 #include "core/numberfield.h"
-#include "focuschain.h"
+#include "core/windowregistry.h"
 #include "items.h"
-#include "label.h"
-#include "navigation.h"
-#include "textbox.h"
 #include "topic.h"
 
 #include <QAccessible>
@@ -15,6 +16,14 @@
 #include <algorithm>
 
 namespace parta {
+
+int variantOfWindow(const std::array<int, 3> &variantWindows, int number)
+{
+    const auto found = std::find(variantWindows.begin(), variantWindows.end(), number);
+    if (number == 0 || found == variantWindows.end())
+        qFatal("Form%d is not one of the variant windows of its topic", number);
+    return static_cast<int>(found - variantWindows.begin()) + 1;
+}
 
 ExerciseWindow::ExerciseWindow(Navigation &navigation_, const ExerciseWindowData &table,
                                std::unique_ptr<Topic> topic_)
@@ -65,7 +74,7 @@ ExerciseWindow::ExerciseWindow(Navigation &navigation_, const ExerciseWindowData
         else
             leaveTo(rules.nextWindow);
     });
-    connect(mainWindowButton, &Button::clicked, this, [this] { leaveTo(mainWindowNumber); });
+    connect(mainWindowButton, &Button::clicked, this, [this] { leaveTo(forms::mainWindow); });
     connect(help, &Label::clicked, this, [this] { navigation.popUp(rules.helpWindow); });
     if (ruleButton)
         connect(ruleButton, &Button::clicked, this, [this] { navigation.popUp(rules.ruleWindow); });
@@ -232,7 +241,7 @@ void ExerciseWindow::check()
     checkButton->setEnabled(false);
     rewriteField(rules.field.onCheck);
     if (marks.result.errors == 0)
-        navigation.popUp(praiseWindowNumber);
+        navigation.popUp(forms::praise);
 }
 
 void ExerciseWindow::leaveTo(int target)
@@ -245,7 +254,7 @@ void ExerciseWindow::leaveTo(int target)
     markedItems.clear();
     // Only an in-window exercise waits for "Задание" when it comes back.
     resetFrame(rules.kind != ExerciseKind::InWindow);
-    rewriteField(target == mainWindowNumber ? rules.field.onMainWindow : rules.field.onNextTask);
+    rewriteField(target == forms::mainWindow ? rules.field.onMainWindow : rules.field.onNextTask);
 }
 
 } // namespace parta

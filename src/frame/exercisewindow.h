@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/window.h"
 #include "exercisewindowdata.h"
-#include "window.h"
 
 #include <memory>
 

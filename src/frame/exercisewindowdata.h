@@ -1,8 +1,9 @@
 #pragma once
 
-#include "controlrows.h"
+#include "controls/controlrows.h"
+#include "controls/headerrows.h"
+#include "controls/window.h"
 #include "items.h"
-#include "window.h"
 
 #include <array>
 #include <optional>
@@ -59,6 +60,10 @@ struct FrameLayout {
     std::optional<ButtonRow> rule;
 };
 
+// The variant (1 to N) whose window is Form<number>, among the variant windows
+// of a window-switching topic.
+int variantOfWindow(const std::array<int, 3> &variantWindows, int number);
+
 struct ExerciseWindowData {
     WindowLook window;
     FrameLayout layout;
@@ -68,20 +73,6 @@ struct ExerciseWindowData {
     // in; without firstFocus the first enabled control of it has the focus.
     std::vector<const char *> focusOrder = {};
 };
-
-// The help label of every exercise window looks the same.
-inline constexpr FontLook helpLabelFont = {Face::Georgia, 14.25, Weight::Bold, true};
-
-constexpr LabelRow helpLabel(const char *name, TwipsRect rect)
-{
-    return {.name = name,
-            .rect = rect,
-            .caption = "Справка",
-            .font = helpLabelFont,
-            .border = true,
-            .alignment = Align::Centre,
-            .helpCursor = true};
-}
 
 // The other rows every exercise window's table repeats, each in the look it
 // always has; only what varies from window to window is left to the caller.

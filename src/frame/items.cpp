@@ -1,18 +1,34 @@
 #include "items.h"
 
-#include "build.h"
+#include "controls/build.h"
+#include "controls/label.h"
+#include "controls/palette.h"
 #include "core/checks.h"
-#include "label.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 
 namespace parta {
 
 namespace {
+
+// The colour a verdict marks its item with; none for an unmarked item.
+std::optional<QColor> markColor(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Right:
+        return palette::color(palette::Lime);
+    case Verdict::Wrong:
+        return palette::color(palette::Red);
+    case Verdict::Unmarked:
+        break;
+    }
+    return std::nullopt;
+}
 
 void paint(QWidget *item, const QColor &color, ItemColour part)
 {

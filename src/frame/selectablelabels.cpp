@@ -1,7 +1,7 @@
 #include "selectablelabels.h"
 
-#include "build.h"
-#include "label.h"
+#include "controls/build.h"
+#include "controls/label.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/palette.h"
+#include "controls/palette.h"
 
 #include <QObject>
 

@@ -1,11 +1,13 @@
 #include "grademenu.h"
 
-#include "frame/build.h"
-#include "frame/button.h"
-#include "frame/focuschain.h"
-#include "frame/label.h"
-#include "frame/window.h"
-#include "shell.h"
+#include "controls/build.h"
+#include "controls/button.h"
+#include "controls/focuschain.h"
+#include "controls/headerrows.h"
+#include "controls/label.h"
+#include "controls/navigation.h"
+#include "controls/window.h"
+#include "core/windowregistry.h"
 
 #include <array>
 
@@ -38,7 +40,7 @@ struct GradeMenu {
 constexpr Rgb menuBackground = {255, 192, 128};
 
 constexpr GradeMenu form3 = {
-    {3, "7 класс", fullSizeClient, menuBackground, TitleBar::Fixed, WindowIcon::Menu},
+    {forms::grade7Menu, "7 класс", fullSizeClient, menuBackground, TitleBar::Fixed, WindowIcon::Menu},
     ":/pictures/header-grade7.svg",
     {360, 1440, 1545, 510},
     {.name = "Label1",
@@ -54,18 +56,18 @@ constexpr GradeMenu form3 = {
     {Face::TimesNewRoman, 21.75, Weight::Bold},
     {0, 255, 255},
     {255, 128, 128},
-    28,
+    forms::grade7MenuHelp,
     {{
-        {"Command2", 2160, "Разделы науки о языке", 7},
-        {"Command3", 3240, "Выделение причастного оборота запятыми", 13},
-        {"Command4", 4320, "НЕ с причастиями и деепричастиями", 16},
-        {"Command5", 5400, "Гласные перед н в страдательных причастиях", 21},
-        {"Command6", 6480, "Словарная работа", 25},
+        {"Command2", 2160, "Разделы науки о языке", forms::linguisticsBranchesI},
+        {"Command3", 3240, "Выделение причастного оборота запятыми", forms::participialCommas},
+        {"Command4", 4320, "НЕ с причастиями и деепричастиями", forms::negation},
+        {"Command5", 5400, "Гласные перед н в страдательных причастиях", forms::passiveVowels},
+        {"Command6", 6480, "Словарная работа", forms::vocabulary7},
     }},
 };
 
 constexpr GradeMenu form4 = {
-    {4, "8 класс", fullSizeClient, menuBackground, TitleBar::Fixed, WindowIcon::Menu},
+    {forms::grade8Menu, "8 класс", fullSizeClient, menuBackground, TitleBar::Fixed, WindowIcon::Menu},
     ":/pictures/header-grade8.svg",
     {480, 1440, 1545, 510},
     {.name = "Label1",
@@ -81,33 +83,27 @@ constexpr GradeMenu form4 = {
     {Face::TimesNewRoman, 24, Weight::Bold},
     {0, 255, 0},
     {255, 255, 0},
-    29,
+    forms::grade8MenuHelp,
     {{
-        {"Command2", 2160, "Связь слов в словосочетаниях", 5},
-        {"Command3", 3240, "Сказуемое", 14},
+        {"Command2", 2160, "Связь слов в словосочетаниях", forms::wordConnectionChooser},
+        {"Command3", 3240, "Сказуемое", forms::predicateKinds},
         // "Тире..." takes the focus before "Односоставные...", though it stands below it.
-        {"Command4", 5400, "Тире между подлежащим и сказуемым", 23},
-        {"Command5", 4320, "Односоставные предложения", 18},
-        {"Command7", 6480, "Словарная работа", 26},
+        {"Command4", 5400, "Тире между подлежащим и сказуемым", forms::predicateDash},
+        {"Command5", 4320, "Односоставные предложения", forms::oneMemberSentences},
+        {"Command7", 6480, "Словарная работа", forms::vocabulary8},
     }},
 };
 
 } // namespace
 
-std::unique_ptr<QWidget> createGradeMenu(int number, Shell &shell)
+std::unique_ptr<QWidget> createGradeMenu(int number, Navigation &navigation)
 {
-    const GradeMenu &menu = number == 3 ? form3 : form4;
+    const GradeMenu &menu = number == forms::grade7Menu ? form3 : form4;
     auto window = std::make_unique<Window>(menu.window);
     QWidget *w = window.get();
 
     addDocument(w, {"OLE1", {240, 240, 11445, 1065}, {255, 255, 0}, menu.header});
-    auto *help = addLabel(w, {.name = "Label2",
-                              .rect = menu.helpLabel,
-                              .caption = "Справка",
-                              .font = {Face::Georgia, 14.25, Weight::Bold, true},
-                              .border = true,
-                              .alignment = Align::Centre,
-                              .helpCursor = true});
+    auto *help = addLabel(w, helpLabel("Label2", menu.helpLabel));
     addLabel(w, menu.tasksLabel);
     // "Главное окно" comes first in the focus order.
     auto *mainWindow = addButton(w, {"Command1",
@@ -115,7 +111,8 @@ std::unique_ptr<QWidget> createGradeMenu(int number, Shell &shell)
                                      "Главное окно",
                                      {Face::TimesNewRoman, 18, Weight::Bold},
                                      menu.mainWindowFace});
-    QObject::connect(mainWindow, &Button::clicked, &shell, [&shell, number] { shell.move(number, 1); });
+    QObject::connect(mainWindow, &Button::clicked, w,
+                     [&navigation, number] { navigation.move(number, forms::mainWindow); });
     for (const TopicButton &topic : menu.topics) {
         auto *button = addButton(w, {topic.name,
                                      {menu.buttonLeft, topic.top, menu.buttonWidth, 735},
@@ -123,11 +120,11 @@ std::unique_ptr<QWidget> createGradeMenu(int number, Shell &shell)
                                      menu.buttonFont,
                                      menu.buttonFace});
         const int target = topic.target;
-        QObject::connect(button, &Button::clicked, &shell,
-                         [&shell, number, target] { shell.move(number, target); });
+        QObject::connect(button, &Button::clicked, w,
+                         [&navigation, number, target] { navigation.move(number, target); });
     }
-    QObject::connect(help, &Label::clicked, &shell,
-                     [&shell, helpWindow = menu.helpWindow] { shell.popUp(helpWindow); });
+    QObject::connect(help, &Label::clicked, w,
+                     [&navigation, helpWindow = menu.helpWindow] { navigation.popUp(helpWindow); });
     appendClickableLabels(w);
     mainWindow->setFocus();
     return window;

@@ -6,9 +6,9 @@ class QWidget;
 
 namespace parta {
 
-class Shell;
+class Navigation;
 
 // Form3 and Form4, the topic menus of grades 7 and 8.
-std::unique_ptr<QWidget> createGradeMenu(int number, Shell &shell);
+std::unique_ptr<QWidget> createGradeMenu(int number, Navigation &navigation);
 
 } // namespace parta

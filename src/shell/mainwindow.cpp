@@ -1,39 +1,34 @@
 #include "mainwindow.h"
 
-#include "frame/build.h"
-#include "frame/button.h"
-#include "frame/focuschain.h"
-#include "frame/label.h"
-#include "frame/window.h"
-#include "shell.h"
+#include "controls/build.h"
+#include "controls/button.h"
+#include "controls/focuschain.h"
+#include "controls/headerrows.h"
+#include "controls/label.h"
+#include "controls/navigation.h"
+#include "controls/window.h"
+#include "core/windowregistry.h"
 
 namespace parta {
 
 namespace {
 
-constexpr int self = 1;
+constexpr int self = forms::mainWindow;
 
 constexpr WindowLook form1 = {self,        "Главное окно",  fullSizeClient,
                               {0, 255, 0}, TitleBar::Fixed, WindowIcon::Main};
 
 constexpr FontLook gradeFont = {Face::BookmanOldStyle, 24, Weight::SemiBold, true};
-constexpr FontLook helpFont = {Face::Georgia, 14.25, Weight::Bold, true};
 
 } // namespace
 
-std::unique_ptr<QWidget> createMainWindow(Shell &shell)
+std::unique_ptr<QWidget> createMainWindow(Navigation &navigation)
 {
     auto window = std::make_unique<Window>(form1);
     QWidget *w = window.get();
 
     addDocument(w, {"OLE1", {240, 360, 11445, 1545}, {255, 255, 0}, ":/pictures/header-main.svg"});
-    auto *help = addLabel(w, {.name = "Label1",
-                              .rect = {315, 2160, 1545, 510},
-                              .caption = "Справка",
-                              .font = helpFont,
-                              .border = true,
-                              .alignment = Align::Centre,
-                              .helpCursor = true});
+    auto *help = addLabel(w, helpLabel("Label1", {315, 2160, 1545, 510}));
     addLabel(w, {.name = "Label6",
                  .rect = {4200, 2600, 3495, 495},
                  .caption = "Выберите класс",
@@ -56,11 +51,11 @@ std::unique_ptr<QWidget> createMainWindow(Shell &shell)
                                {Face::Georgia, 18, Weight::Bold, true},
                                {128, 128, 255}});
 
-    QObject::connect(grade7, &Button::clicked, &shell, [&shell] { shell.move(self, 3); });
-    QObject::connect(grade8, &Button::clicked, &shell, [&shell] { shell.move(self, 4); });
-    QObject::connect(about, &Button::clicked, &shell, [&shell] { shell.popUp(2); });
-    QObject::connect(quit, &Button::clicked, &shell, [&shell] { shell.end(); });
-    QObject::connect(help, &Label::clicked, &shell, [&shell] { shell.popUp(27); });
+    QObject::connect(grade7, &Button::clicked, w, [&navigation] { navigation.move(self, forms::grade7Menu); });
+    QObject::connect(grade8, &Button::clicked, w, [&navigation] { navigation.move(self, forms::grade8Menu); });
+    QObject::connect(about, &Button::clicked, w, [&navigation] { navigation.popUp(forms::about); });
+    QObject::connect(quit, &Button::clicked, w, [&navigation] { navigation.end(); });
+    QObject::connect(help, &Label::clicked, w, [&navigation] { navigation.popUp(forms::mainWindowHelp); });
     appendClickableLabels(w);
     grade7->setFocus();
     return window;

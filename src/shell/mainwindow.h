@@ -6,9 +6,9 @@ class QWidget;
 
 namespace parta {
 
-class Shell;
+class Navigation;
 
 // Form1, the main window: the two grades, "О программе" and "Выход".
-std::unique_ptr<QWidget> createMainWindow(Shell &shell);
+std::unique_ptr<QWidget> createMainWindow(Navigation &navigation);
 
 } // namespace parta

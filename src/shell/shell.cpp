@@ -1,41 +1,19 @@
 #include "shell.h"
 
-#include "core/fonts.h"
-#include "frame/labelaccessible.h"
-#include "frame/widgetroles.h"
 #include "windowfactory.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
-
-// The pictures and icons are compiled into the static library; its resources
-// are registered by hand.
-static void registerResources()
-{
-    Q_INIT_RESOURCE(assets);
-    Q_INIT_RESOURCE(pixels);
-    Q_INIT_RESOURCE(information);
-}
 
 namespace parta {
 
 Shell::Shell()
 {
-    registerResources();
-    registerFontSubstitutions();
-    registerLabelAccessibility();
-    registerWidgetRoles();
-    // One look on every platform: the Fusion style (buttons paint their own faces).
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()) &&
-        QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(this);
 }
@@ -53,15 +31,15 @@ Shell::~Shell()
 void Shell::start()
 {
     ended = false;
-    QWidget *main = window(mainWindowNumber);
+    QWidget *main = window(forms::mainWindow);
     if (!main->testAttribute(Qt::WA_Moved))
         centreOnScreen(main);
-    show(mainWindowNumber);
+    show(forms::mainWindow);
 }
 
 QWidget *Shell::window(int number)
 {
-    if (number < 1 || number > windowCount)
+    if (!isWindowNumber(number))
         return nullptr;
     auto &slot = slots[static_cast<std::size_t>(number)];
     if (!slot) {
@@ -73,7 +51,7 @@ QWidget *Shell::window(int number)
 
 bool Shell::exists(int number) const
 {
-    return number >= 1 && number <= windowCount && slots[static_cast<std::size_t>(number)] != nullptr;
+    return isWindowNumber(number) && slots[static_cast<std::size_t>(number)] != nullptr;
 }
 
 namespace {
@@ -144,7 +122,7 @@ void Shell::popUp(int number)
     QWidget *popUpWindow = window(number);
     // A pop-up comes up over the window it was opened from; one already on
     // screen stays where the pupil put it. The About window places itself.
-    if (popUpWindow && !popUpWindow->isVisible() && number != aboutWindowNumber) {
+    if (popUpWindow && !popUpWindow->isVisible() && number != forms::about) {
         if (QWidget *opener = fullSizeWindowOnScreen())
             placeOver(popUpWindow, opener);
     }
@@ -219,24 +197,6 @@ void Shell::placeOver(QWidget *popUpWindow, const QWidget *opener)
     const QPoint centred(over.x() + (over.width() - size.width()) / 2,
                          over.y() + (over.height() - size.height()) / 2);
     popUpWindow->move(keptOnScreen(centred, size, availableGeometry(opener)));
-}
-
-bool Shell::isPopUpWindow(int number)
-{
-    switch (number) {
-    case 2:
-    case 6:
-    case 12:
-    case 15:
-    case 17:
-    case 19:
-    case 20:
-    case 22:
-    case 24:
-        return true;
-    default:
-        return number >= 27 && number <= windowCount;
-    }
 }
 
 int Shell::numberOf(const QObject *window) const

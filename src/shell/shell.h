@@ -1,6 +1,7 @@
 #pragma once
 
-#include "frame/navigation.h"
+#include "controls/navigation.h"
+#include "core/windowregistry.h"
 
 #include <QObject>
 
@@ -12,15 +13,15 @@ class QWidget;
 
 namespace parta {
 
-// The program: the registry of its 41 windows and the steps that change which
-// of them are on screen. Every window is created the first time something needs
-// it and lives until the Shell is destroyed, keeping its state while hidden.
+// The program: one slot for each of its 41 windows and the steps that change
+// which of them are on screen. A window is created the first time something
+// needs it and keeps its state while hidden; it lives until the Shell is
+// destroyed, except a pop-up window closed from its title bar, which is
+// discarded and built anew the next time it is needed.
 class Shell : public QObject, public Navigation {
     Q_OBJECT
 public:
-    static constexpr int windowCount = 41;
-    // The About window, which centres itself on the screen.
-    static constexpr int aboutWindowNumber = 2;
+    static constexpr int windowCount = parta::windowCount;
 
     Shell();
     ~Shell() override;
@@ -35,14 +36,12 @@ public:
     bool exists(int number) const;
 
     void show(int number);
-    void hide(int number);
+    void hide(int number) override;
     void move(int from, int to) override;
     void popUp(int number) override;
     // Hides every window and asks the event loop to quit; never exits the process.
     void end() override;
     bool hasEnded() const { return ended; }
-
-    static bool isPopUpWindow(int number);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,5 +1,6 @@
 #include "windowfactory.h"
 
+#include "core/windowregistry.h"
 #include "exercises/linguisticsbranches.h"
 #include "exercises/negation.h"
 #include "exercises/onemembersentences.h"
@@ -12,48 +13,44 @@
 #include "grademenu.h"
 #include "information/informationwindow.h"
 #include "mainwindow.h"
-#include "shell.h"
 
 #include <QWidget>
 
 namespace parta {
 
-std::unique_ptr<QWidget> createWindow(int number, Shell &shell)
+std::unique_ptr<QWidget> createWindow(int number, Navigation &navigation)
 {
-    switch (number) {
-    case 1:
-        return createMainWindow(shell);
-    case 3:
-    case 4:
-        return createGradeMenu(number, shell);
-    case 5:
-        return createWordConnectionChooser(shell);
-    case 7:
-    case 8:
-        return createLinguisticsBranchesWindow(number, shell);
-    case 9:
-    case 10:
-    case 11:
-        return createWordConnectionWindow(number, shell);
-    case 13:
-        return createParticipialCommasWindow(shell);
-    case 14:
-        return createPredicateKindsWindow(shell);
-    case 16:
-        return createNegationWindow(shell);
-    case 18:
-        return createOneMemberSentencesWindow(shell);
-    case 21:
-        return createPassiveVowelsWindow(shell);
-    case 23:
-        return createPredicateDashWindow(shell);
-    case 25:
-    case 26:
-        return createVocabularyWindow(number, shell);
-    default:
-        Q_ASSERT(Shell::isPopUpWindow(number));
-        return createInformationWindow(number, shell);
+    if (!isWindowNumber(number))
+        qFatal("No window Form%d: the program has Form1 to Form%d", number, windowCount);
+    switch (windowEntry(number).builder) {
+    case WindowBuilder::MainWindow:
+        return createMainWindow(navigation);
+    case WindowBuilder::GradeMenu:
+        return createGradeMenu(number, navigation);
+    case WindowBuilder::WordConnectionChooser:
+        return createWordConnectionChooser(navigation);
+    case WindowBuilder::WordConnection:
+        return createWordConnectionWindow(number, navigation);
+    case WindowBuilder::LinguisticsBranches:
+        return createLinguisticsBranchesWindow(number, navigation);
+    case WindowBuilder::ParticipialCommas:
+        return createParticipialCommasWindow(navigation);
+    case WindowBuilder::PredicateKinds:
+        return createPredicateKindsWindow(navigation);
+    case WindowBuilder::Negation:
+        return createNegationWindow(navigation);
+    case WindowBuilder::OneMemberSentences:
+        return createOneMemberSentencesWindow(navigation);
+    case WindowBuilder::PassiveVowels:
+        return createPassiveVowelsWindow(navigation);
+    case WindowBuilder::PredicateDash:
+        return createPredicateDashWindow(navigation);
+    case WindowBuilder::Vocabulary:
+        return createVocabularyWindow(number, navigation);
+    case WindowBuilder::Information:
+        return createInformationWindow(number, navigation);
     }
+    qFatal("Form%d has no builder in the window registry", number);
 }
 
 } // namespace parta

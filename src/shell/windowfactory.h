@@ -6,9 +6,10 @@ class QWidget;
 
 namespace parta {
 
-class Shell;
+class Navigation;
 
-// Builds the window Form<number> in its initial state.
-std::unique_ptr<QWidget> createWindow(int number, Shell &shell);
+// Builds the window Form<number> (1 to 41) in its initial state, with the
+// builder the window registry names for it.
+std::unique_ptr<QWidget> createWindow(int number, Navigation &navigation);
 
 } // namespace parta

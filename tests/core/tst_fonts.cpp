@@ -1,4 +1,4 @@
-#include "core/fonts.h"
+#include "controls/fonts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
+#include "controls/navigation.h"
 #include "frame/exercisewindow.h"
-#include "frame/navigation.h"
 #include "frame/topic.h"
 #include "support/shelltest.h"
 
@@ -58,15 +58,17 @@ private:
 struct RecordingNavigation : Navigation {
     void move(int from, int to) override { moves.append({from, to}); }
     void popUp(int number) override { popUps.append(number); }
+    void hide(int number) override { hides.append(number); }
     void end() override { ++ends; }
 
     QList<std::pair<int, int>> moves;
     QList<int> popUps;
+    QList<int> hides;
     int ends = 0;
 };
 
 // An in-window exercise of three variants, laid out like the real ones.
-ExerciseWindowData inWindowSpec(Reading reading, ItemColour marks = ItemColour::Background)
+ExerciseWindowData inWindowTable(Reading reading, ItemColour marks = ItemColour::Background)
 {
     return {
         {14, "Проба", fullSizeClient, {255, 255, 255}},
@@ -186,7 +188,7 @@ void ExerciseFrameTest::inWindowSelection()
     QFETCH(QString, fieldAfter);
     QFETCH(QString, loadedAfter);
 
-    Fixture f(inWindowSpec(reading));
+    Fixture f(inWindowTable(reading));
     f.field()->setText(QStringLiteral("3"));
     f.window.newTask();
     f.calls.loads.clear();
@@ -203,7 +205,7 @@ void ExerciseFrameTest::inWindowSelection()
 
 void ExerciseFrameTest::checkUsesTheLoadedVariant()
 {
-    Fixture f(inWindowSpec(Reading::WholeText));
+    Fixture f(inWindowTable(Reading::WholeText));
     QVERIFY(!f.checkButton()->isEnabled());
     f.window.check(); // disabled: no check
     QVERIFY(f.calls.checks.isEmpty());
@@ -230,7 +232,7 @@ void ExerciseFrameTest::checkPaintsTheVerdicts_data()
 void ExerciseFrameTest::checkPaintsTheVerdicts()
 {
     QFETCH(ItemColour, marks);
-    Fixture f(inWindowSpec(Reading::WholeText, marks));
+    Fixture f(inWindowTable(Reading::WholeText, marks));
     f.window.newTask();
     f.calls.verdicts = {Verdict::Right, Verdict::Wrong, Verdict::Unmarked};
     f.calls.errors = 1;
@@ -252,7 +254,7 @@ void ExerciseFrameTest::checkPaintsTheVerdicts()
 
 void ExerciseFrameTest::inWindowLeaveEmptiesAndDisables()
 {
-    Fixture f(inWindowSpec(Reading::WholeText));
+    Fixture f(inWindowTable(Reading::WholeText));
     f.window.newTask();
     f.window.check();
     f.window.leaveTo(1);
@@ -434,7 +436,7 @@ void ExerciseFrameTest::singleTaskStartsAgain()
 
 void ExerciseFrameTest::praiseOnlyWithoutErrors()
 {
-    Fixture f(inWindowSpec(Reading::WholeText));
+    Fixture f(inWindowTable(Reading::WholeText));
     f.window.newTask();
     f.calls.errors = 1;
     f.window.check();

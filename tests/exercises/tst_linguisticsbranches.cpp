@@ -1,4 +1,4 @@
-#include "frame/line.h"
+#include "controls/line.h"
 #include "support/shelltest.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "frame/documentview.h"
-#include "frame/paragraphlayout.h"
-#include "frame/textbox.h"
+#include "controls/documentview.h"
+#include "controls/paragraphlayout.h"
+#include "controls/textbox.h"
 #include "support/shelltest.h"
 
 #include <QClipboard>

@@ -1,5 +1,5 @@
-#include "frame/button.h"
-#include "frame/documentview.h"
+#include "controls/button.h"
+#include "controls/documentview.h"
 #include "support/shelltest.h"
 
 #include <QIcon>
@@ -155,7 +155,7 @@ void ControlsTest::buttonFaceIsTheTableColour()
     QFETCH(int, number);
     QFETCH(QString, button);
     QFETCH(QColor, face);
-    if (Shell::isPopUpWindow(number))
+    if (parta::isPopUpWindow(number))
         shell().popUp(number);
     else if (number != 1)
         shell().move(1, number);

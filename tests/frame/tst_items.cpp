@@ -1,10 +1,11 @@
-#include "frame/build.h"
-#include "frame/documentview.h"
+#include "controls/build.h"
+#include "controls/documentview.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/textbox.h"
 #include "frame/items.h"
-#include "frame/label.h"
-#include "frame/line.h"
 #include "frame/selectablelabels.h"
-#include "frame/textbox.h"
+#include "shell/processsetup.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ struct TwoQuestions {
 class ItemsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { setUpProcess(); }
     void choiceGroups_data();
     void choiceGroups();
     void togglesOnItsOwn();

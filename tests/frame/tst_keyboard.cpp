@@ -1,4 +1,4 @@
-#include "frame/focusframe.h"
+#include "controls/focusframe.h"
 #include "support/shelltest.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
-#include "frame/label.h"
-#include "frame/laidouttext.h"
+#include "controls/label.h"
+#include "controls/laidouttext.h"
+#include "shell/processsetup.h"
 
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,7 @@ using namespace parta;
 class LaidOutTextTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { setUpProcess(); }
     void drawsWhatDrawTextDraws_data();
     void drawsWhatDrawTextDraws();
     void laysOutAgainWhenSomethingChanged_data();

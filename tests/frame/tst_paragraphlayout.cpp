@@ -1,5 +1,6 @@
-#include "core/fonts.h"
-#include "frame/paragraphlayout.h"
+#include "controls/fonts.h"
+#include "controls/paragraphlayout.h"
+#include "shell/processsetup.h"
 
 #include <QFontMetricsF>
 #include <QTest>
@@ -11,6 +12,7 @@ using namespace parta;
 class ParagraphLayoutTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { setUpProcess(); }
     void linesBreakAtTheLastWordThatFits_data();
     void linesBreakAtTheLastWordThatFits();
     void indentAndSpacing();

@@ -1,4 +1,4 @@
-#include "frame/documentview.h"
+#include "controls/documentview.h"
 #include "support/shelltest.h"
 
 #include <QApplication>
@@ -143,7 +143,7 @@ void InformationTest::textsFitTheirArea_data()
 {
     QTest::addColumn<int>("number");
     for (int n = 1; n <= Shell::windowCount; ++n) {
-        if (Shell::isPopUpWindow(n))
+        if (parta::isPopUpWindow(n))
             QTest::addRow("Form%d", n) << n;
     }
 }

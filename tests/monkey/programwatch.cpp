@@ -126,7 +126,7 @@ QString ProgramWatch::windowsOnScreen() const
     QList<int> popUps;
     for (int n = 1; n <= Shell::windowCount; ++n) {
         if (shell->exists(n) && shell->window(n)->isVisible())
-            (Shell::isPopUpWindow(n) ? popUps : fullSize).append(n);
+            (parta::isPopUpWindow(n) ? popUps : fullSize).append(n);
     }
     auto list = [](const QList<int> &numbers) {
         QStringList names;

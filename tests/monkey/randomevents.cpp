@@ -79,7 +79,7 @@ WindowsOnScreen windowsOnScreen(Shell &shell)
     for (int n = 1; n <= Shell::windowCount; ++n) {
         if (!shell.exists(n) || !shell.window(n)->isVisible())
             continue;
-        if (Shell::isPopUpWindow(n))
+        if (parta::isPopUpWindow(n))
             shown.popUps.append(shell.window(n));
         else
             shown.fullSize = shell.window(n);

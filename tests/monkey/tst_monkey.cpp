@@ -2,6 +2,7 @@
 #include "programwatch.h"
 #include "randomevents.h"
 #include "runlog.h"
+#include "shell/processsetup.h"
 #include "shell/shell.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,7 @@ void MonkeyTest::randomEventsKeepTheProgramSound()
     RunLog log(seed);
     CrashReport crashReport(log);
 
+    setUpProcess();
     auto shell = std::make_unique<Shell>();
     shell->start();
     watch.follow(*shell);

@@ -27,7 +27,7 @@ Q_DECLARE_METATYPE(Effect)
 
 void NavigationTest::putOnScreen(int number)
 {
-    if (Shell::isPopUpWindow(number)) {
+    if (parta::isPopUpWindow(number)) {
         shell().popUp(number); // over the main window
         return;
     }
@@ -117,7 +117,7 @@ void NavigationTest::graph_data()
         row(w, "Lbl19", Effect::PopUp, 41);
     }
     for (int w = 1; w <= Shell::windowCount; ++w) {
-        if (Shell::isPopUpWindow(w))
+        if (parta::isPopUpWindow(w))
             row(w, "Command1", Effect::Hide);
     }
 }

@@ -1,5 +1,7 @@
 #include "support/shelltest.h"
 
+#include "shell/processsetup.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
@@ -19,6 +21,7 @@ QStringList names(std::initializer_list<const char *> list)
 
 void ShellTest::init()
 {
+    setUpProcess();
     program = std::make_unique<Shell>();
     program->start();
     missingControl = std::make_unique<QWidget>();

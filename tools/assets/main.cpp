@@ -8,7 +8,7 @@
 // shows as they are, with nothing to unpack or convert; any other OUTPUT gets
 // an image file in the format its name says (".png").
 
-#include "core/fonts.h"
+#include "controls/fonts.h"
 #include "outline.h"
 
 #include <QFile>

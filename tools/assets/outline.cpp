@@ -1,6 +1,6 @@
 #include "outline.h"
 
-#include "core/fonts.h"
+#include "controls/fonts.h"
 
 #include <QFile>
 #include <QFontInfo>

@@ -18,6 +18,7 @@
 // Usage: parta-bench-windows (run it in a fresh process for every round).
 
 #include "common/click.h"
+#include "shell/processsetup.h"
 #include "shell/shell.h"
 
 #include <QAccessible>
@@ -121,6 +122,7 @@ int main(int argc, char *argv[])
     app.installEventFilter(&watch);
     QTextStream out(stdout);
 
+    parta::setUpProcess();
     parta::Shell shell;
     timeOnce(out, "fonts", [] { QFontDatabase::families(); });
     timeOnce(out, "accessibility", [] { QAccessible::isActive(); });

@@ -3,6 +3,7 @@
 // answered and after a check that found errors. Usage: parta-gallery [folder] (default: gallery).
 
 #include "common/click.h"
+#include "shell/processsetup.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    parta::setUpProcess();
     parta::Shell shell;
     shell.start();
     int written = 0;

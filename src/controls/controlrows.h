@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/fonts.h"
-#include "core/palette.h"
 #include "core/twips.h"
+#include "fonts.h"
+#include "palette.h"
 
 #include <optional>
 

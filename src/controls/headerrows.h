@@ -44,4 +44,19 @@ constexpr LabelRow taskTextRow(const char *name, TwipsRect rect, const char *cap
         .name = name, .rect = rect, .caption = caption, .font = font, .background = background, .text = text};
 }
 
+// "Справка", which opens the help window of its window: the same look in
+// every window that has one, the main window and the grade menus included.
+inline constexpr FontLook helpLabelFont = {Face::Georgia, 14.25, Weight::Bold, true};
+
+constexpr LabelRow helpLabel(const char *name, TwipsRect rect)
+{
+    return {.name = name,
+            .rect = rect,
+            .caption = "Справка",
+            .font = helpLabelFont,
+            .border = true,
+            .alignment = Align::Centre,
+            .helpCursor = true};
+}
+
 } // namespace parta

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/palette.h"
 #include "core/twips.h"
+#include "palette.h"
 
 #include <QWidget>
 

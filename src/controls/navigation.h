@@ -2,10 +2,6 @@
 
 namespace parta {
 
-// The windows an exercise window goes to by name; all others come from its table.
-inline constexpr int mainWindowNumber = 1;
-inline constexpr int praiseWindowNumber = 20;
-
 // What a window may do to the windows on screen. The program's Shell does it
 // for real; a test can stand in for it.
 class Navigation {
@@ -17,6 +13,8 @@ public:
     virtual void move(int from, int to) = 0;
     // Hides the window, then shows it: it comes to the front, still one instance.
     virtual void popUp(int number) = 0;
+    // Hides the window; it keeps its state.
+    virtual void hide(int number) = 0;
     // Hides every window and ends the program.
     virtual void end() = 0;
 };
