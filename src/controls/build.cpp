@@ -73,26 +73,35 @@ QString resourceText(const QString &resource)
 {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        qFatal("The text %s is not compiled into the program", qUtf8Printable(resource));
     return QString::fromUtf8(file.readAll());
+}
+
+QPalette::ColorRole backgroundRole(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control)     ? QPalette::Base
+           : qobject_cast<const QPushButton *>(control) ? QPalette::Button
+                                                        : QPalette::Window;
+}
+
+QPalette::ColorRole foregroundRole(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control)     ? QPalette::Text
+           : qobject_cast<const QPushButton *>(control) ? QPalette::ButtonText
+                                                        : QPalette::WindowText;
 }
 
 void setBackground(QWidget *control, const QColor &color)
 {
     QPalette palette = control->palette();
-    const QPalette::ColorRole role = qobject_cast<QLineEdit *>(control)     ? QPalette::Base
-                                     : qobject_cast<QPushButton *>(control) ? QPalette::Button
-                                                                            : QPalette::Window;
-    palette.setColor(QPalette::All, role, color);
+    palette.setColor(QPalette::All, backgroundRole(control), color);
     control->setPalette(palette);
 }
 
 void setForeground(QWidget *control, const QColor &color)
 {
     QPalette palette = control->palette();
-    const QPalette::ColorRole role = qobject_cast<QLineEdit *>(control)     ? QPalette::Text
-                                     : qobject_cast<QPushButton *>(control) ? QPalette::ButtonText
-                                                                            : QPalette::WindowText;
+    const QPalette::ColorRole role = foregroundRole(control);
     // The disabled look keeps the palette's grey, so that a disabled button shows it.
     palette.setColor(QPalette::Active, role, color);
     palette.setColor(QPalette::Inactive, role, color);
@@ -113,10 +122,16 @@ Label *addLabel(QWidget *window, const LabelRow &row)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
     }
-    label->setAutoFillBackground(row.background.has_value());
-    if (row.background)
+    const QPalette system = QApplication::palette();
+    label->setAutoFillBackground(row.background.has_value() || row.toolTipColours);
+    if (row.toolTipColours)
+        setBackground(label, system.color(QPalette::ToolTipBase));
+    else if (row.background)
         setBackground(label, row.background->toColor());
-    setForeground(label, row.text.toColor());
+    if (row.toolTipColours)
+        setForeground(label, system.color(QPalette::ToolTipText));
+    else
+        setForeground(label, row.systemTextColour ? system.color(QPalette::WindowText) : row.text.toColor());
     if (row.helpCursor) {
         // "Справка": it opens the window's help window, from the keyboard too,
         // and F1 anywhere in the window does what a click on it does.

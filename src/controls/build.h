@@ -2,6 +2,8 @@
 
 #include "controlrows.h"
 
+#include <QPalette>
+
 class QString;
 class QWidget;
 
@@ -29,10 +31,16 @@ void tightenToFit(Label *label);
 // the tables were drawn with, which would cut off the last line's descenders.
 void growToFit(Label *label);
 
-// The text of a document compiled into the program (UTF-8).
+// The text of a document compiled into the program (UTF-8); a name that is
+// not compiled in stops the program.
 QString resourceText(const QString &resource);
 
-// Colour setters through the palette roles that the controls paint with.
+// The palette roles a control paints its face and its text with: a box's
+// base and text, a button's face and caption, a label's window and text.
+QPalette::ColorRole backgroundRole(const QWidget *control);
+QPalette::ColorRole foregroundRole(const QWidget *control);
+
+// Colour setters through those roles.
 void setBackground(QWidget *control, const QColor &color);
 void setForeground(QWidget *control, const QColor &color);
 

@@ -23,6 +23,10 @@ struct LabelRow {
     bool border = false;
     Align alignment = Align::Left;
     bool helpCursor = false; // the arrow with a question mark
+    // The label takes the desktop scheme's colours instead of the row's: its
+    // window-text colour, or a tooltip's background and text colours.
+    bool systemTextColour = false;
+    bool toolTipColours = false;
 };
 
 struct ButtonRow {

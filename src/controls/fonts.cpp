@@ -65,8 +65,11 @@ std::span<const FaceSubstitute> fontTable()
 
 const FaceSubstitute &substituteFor(Face face)
 {
-    return *std::find_if(table.begin(), table.end(),
-                         [face](const FaceSubstitute &row) { return row.face == face; });
+    const auto *row =
+        std::find_if(table.begin(), table.end(), [face](const FaceSubstitute &r) { return r.face == face; });
+    if (row == table.end())
+        qFatal("The face %d has no row in the fonts table", static_cast<int>(face));
+    return *row;
 }
 
 void registerFontSubstitutions()

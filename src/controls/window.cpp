@@ -3,8 +3,10 @@
 #include "build.h"
 #include "rawpixels.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 
 #include <map>
 
@@ -52,6 +54,17 @@ QIcon iconFor(WindowIcon icon)
 }
 
 } // namespace
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - outer.width()) / 2,
+                 area.y() + (area.height() - outer.height()) / 2);
+}
 
 QString windowName(int number)
 {

@@ -6,9 +6,23 @@
 
 namespace parta {
 
+#include <cmath>
+
 // Positions and sizes are written in twips; 15 twips make one device-independent
 // pixel. This is the one place where they are converted.
 inline constexpr int twipsPerPixel = 15;
+
+// Without rounding, for text laid out to fractions of a pixel.
+constexpr qreal toExactPixels(int twips)
+{
+    return static_cast<qreal>(twips) / twipsPerPixel;
+}
+
+// The twips nearest a position given in pixels.
+inline int toTwips(qreal pixels)
+{
+    return static_cast<int>(std::lround(pixels * twipsPerPixel));
+}
 
 constexpr int toPixels(int twips)
 {

@@ -11,8 +11,6 @@
 #include "frame/selectablelabels.h"
 #include "frame/topic.h"
 
-#include <QApplication>
-
 #include <array>
 #include <vector>
 
@@ -60,9 +58,9 @@ public:
                 auto *option = addLabel(window, {.name = cells.options[i],
                                                  .rect = {cells.optionsLeft, cells.optionTops[i], 5535, 375},
                                                  .font = {Face::TimesNewRoman, 12},
-                                                 .background = optionColours.unselected});
-                // Until a new task paints them black, options keep the system's label text colour.
-                setForeground(option, QApplication::palette().color(QPalette::WindowText));
+                                                 .background = optionColours.unselected,
+                                                 // Until a new task paints them black.
+                                                 .systemTextColour = true});
                 group.push_back(option);
             }
             options.addGroup(group);

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -37,15 +36,10 @@ constexpr int wrapWidth = 10845;
 // creep up.
 constexpr int lineSpacing = 368;
 
-constexpr qreal exactPixels(int twips)
-{
-    return static_cast<qreal>(twips) / twipsPerPixel;
-}
-
 ParagraphFormat documentFormat()
 {
-    return {makeFont(documentFont), exactPixels(wrapWidth), exactPixels(firstLineIndent),
-            exactPixels(lineSpacing)};
+    return {makeFont(documentFont), toExactPixels(wrapWidth), toExactPixels(firstLineIndent),
+            toExactPixels(lineSpacing)};
 }
 
 // The ten sentences as one paragraph, each after its number, a full stop and a
@@ -80,7 +74,7 @@ qsizetype gapAfter(const SentenceParagraph &paragraph, const content::CommaPlace
         if (at == 0 || paragraph.text[at - 1] == QLatin1Char(' '))
             return at + word.size();
     }
-    return -1;
+    qFatal("Sentence %d has no gap after \"%s\" for the box %s", place.sentence, place.wordBefore, place.box);
 }
 
 // ---- The comma boxes ---------------------------------------------------------------
@@ -91,9 +85,8 @@ constexpr Rgb boxBackground = {0, 255, 255}; // palette index 11
 // A box whose centre lies at the point, in pixels of the window.
 TextBoxRow commaBox(const char *name, QPointF centre)
 {
-    const auto twips = [](qreal pixels) { return static_cast<int>(std::lround(pixels * twipsPerPixel)); };
     return {.name = name,
-            .rect = {twips(centre.x()) - boxSize.width / 2, twips(centre.y()) - boxSize.height / 2,
+            .rect = {toTwips(centre.x()) - boxSize.width / 2, toTwips(centre.y()) - boxSize.height / 2,
                      boxSize.width, boxSize.height},
             .font = {Face::MsSansSerif, 13.5, Weight::Bold},
             .background = boxBackground,
@@ -104,8 +97,11 @@ TextBoxRow commaBox(const char *name, QPointF centre)
 
 const content::CommaPlace &placeOf(std::string_view box)
 {
-    return *std::find_if(content::commaPlaces.begin(), content::commaPlaces.end(),
-                         [box](const content::CommaPlace &place) { return box == place.box; });
+    const auto *place = std::find_if(content::commaPlaces.begin(), content::commaPlaces.end(),
+                                     [box](const content::CommaPlace &p) { return box == p.box; });
+    if (place == content::commaPlaces.end())
+        qFatal("The box %.*s has no comma place", static_cast<int>(box.size()), box.data());
+    return *place;
 }
 
 class ParticipialCommasTopic : public Topic {
@@ -135,7 +131,10 @@ public:
                                               .simplified());
         }
         for (const char *name : content::commaCheckOrder) {
-            boxes.push_back(window->findChild<QWidget *>(QString::fromUtf8(name)));
+            auto *box = window->findChild<QWidget *>(QString::fromUtf8(name));
+            if (!box)
+                qFatal("The comma box %s of the check order was never built", name);
+            boxes.push_back(box);
             key.push_back(placeOf(name).comma);
         }
     }

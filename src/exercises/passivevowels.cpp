@@ -8,9 +8,6 @@
 #include "frame/exercisewindow.h"
 #include "gappedwords.h"
 
-#include <QApplication>
-#include <QPalette>
-
 #include <array>
 
 namespace parta {
@@ -51,15 +48,14 @@ public:
 
     void build(QWidget *window) override
     {
-        auto *title = addLabel(window, {.name = "Label1",
-                                        .rect = {240, 120, 11295, 855},
-                                        .caption = "Гласные перед н в страдательных причастиях",
-                                        .font = {Face::ArialNarrow, 27.75, Weight::Bold},
-                                        .background = Rgb{255, 128, 255},
-                                        .border = true,
-                                        .alignment = Align::Centre});
-        // The title is written in the system's window-text colour.
-        setForeground(title, QApplication::palette().color(QPalette::WindowText));
+        addLabel(window, {.name = "Label1",
+                          .rect = {240, 120, 11295, 855},
+                          .caption = "Гласные перед н в страдательных причастиях",
+                          .font = {Face::ArialNarrow, 27.75, Weight::Bold},
+                          .background = Rgb{255, 128, 255},
+                          .border = true,
+                          .alignment = Align::Centre,
+                          .systemTextColour = true});
         addLabel(window, taskCaptionRow("Label6", {120, 1080, 1695, 495},
                                         {Face::TimesNewRoman, 20.25, Weight::Bold, true}, {128, 255, 255},
                                         {192, 0, 0}));

@@ -12,8 +12,6 @@
 #include "frame/items.h"
 #include "frame/topic.h"
 
-#include <QApplication>
-
 #include <array>
 
 namespace parta {
@@ -56,11 +54,8 @@ public:
         auto *task = addLabel(window, {.name = "Label2",
                                        .rect = {2400, 1440, 9135, 975},
                                        .caption = content::predicateKindsTask,
-                                       .font = {Face::TimesNewRoman, 14.25}});
-        // The task stands on the system's tooltip colour.
-        task->setAutoFillBackground(true);
-        setBackground(task, QApplication::palette().color(QPalette::ToolTipBase));
-        setForeground(task, QApplication::palette().color(QPalette::ToolTipText));
+                                       .font = {Face::TimesNewRoman, 14.25},
+                                       .toolTipColours = true});
         // At its size the task would wrap onto a fourth line that the label cuts off.
         tightenToFit(task);
         for (const PredicateItem &item : grid) {

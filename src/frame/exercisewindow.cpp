@@ -17,6 +17,57 @@
 
 namespace parta {
 
+namespace {
+
+[[noreturn]] void tableFault(const ExerciseWindowData &table, const char *fault)
+{
+    qFatal("The table of Form%d is wrong: %s", table.window.number, fault);
+}
+
+// What the frame relies on in a window's table, checked before it is built.
+void checkRows(const ExerciseWindowData &table)
+{
+    const FrameLayout &layout = table.layout;
+    const FrameRules &rules = table.rules;
+    if (layout.check && !layout.errorCounter)
+        tableFault(table, "a window with \"Проверить\" shows its errors in an error counter row");
+    if (rules.kind != ExerciseKind::SingleTask && !layout.variantField)
+        tableFault(table, "only a single-task window goes without a variant field row");
+    if (rules.kind == ExerciseKind::InWindow && !layout.loadedVariant)
+        tableFault(table, "an in-window exercise keeps its variant in a loaded-variant row");
+    if (rules.variants < 1)
+        tableFault(table, "a window without a variant");
+    if (rules.kind == ExerciseKind::VariantChooser || rules.kind == ExerciseKind::WindowSwitching) {
+        if (rules.variants > static_cast<int>(rules.variantWindows.size()))
+            tableFault(table, "more variants than variant windows");
+        for (int k = 0; k < rules.variants; ++k) {
+            if (!isWindowNumber(rules.variantWindows[static_cast<std::size_t>(k)]))
+                tableFault(table, "a variant without its window");
+        }
+    }
+    if (rules.kind == ExerciseKind::WindowSwitching &&
+        (rules.ownVariant < 1 || rules.ownVariant > rules.variants))
+        tableFault(table, "a variant window without its own variant");
+    if (!isWindowNumber(rules.helpWindow))
+        tableFault(table, "no help window");
+    if (rules.nextWindow != 0 && !isWindowNumber(rules.nextWindow))
+        tableFault(table, "the next window is not a window");
+    if (layout.rule.has_value() != isWindowNumber(rules.ruleWindow))
+        tableFault(table, "a \"Правило\" row goes with a rule window, and only with one");
+}
+
+// A control the table names; a name without its control stops the program.
+QWidget *namedControl(QWidget *window, const ExerciseWindowData &table, const char *name)
+{
+    auto *control = window->findChild<QWidget *>(QString::fromUtf8(name));
+    if (!control)
+        qFatal("The table of Form%d names the control %s, which the window does not have",
+               table.window.number, name);
+    return control;
+}
+
+} // namespace
+
 int variantOfWindow(const std::array<int, 3> &variantWindows, int number)
 {
     const auto found = std::find(variantWindows.begin(), variantWindows.end(), number);
@@ -29,6 +80,7 @@ ExerciseWindow::ExerciseWindow(Navigation &navigation_, const ExerciseWindowData
                                std::unique_ptr<Topic> topic_)
     : Window(table.window), navigation(navigation_), rules(table.rules), topic(std::move(topic_))
 {
+    checkRows(table);
     topic->build(this);
 
     const FrameLayout &layout = table.layout;
@@ -85,15 +137,13 @@ ExerciseWindow::~ExerciseWindow() = default;
 void ExerciseWindow::applyFocusOrder(const ExerciseWindowData &table)
 {
     QList<QWidget *> order;
-    for (const char *name : table.focusOrder) {
-        if (auto *control = findChild<QWidget *>(QString::fromUtf8(name)))
-            order.append(control);
-    }
+    for (const char *name : table.focusOrder)
+        order.append(namedControl(this, table, name));
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     appendClickableLabels(this, order.isEmpty() ? nullptr : order.last());
 
-    QWidget *first = table.firstFocus ? findChild<QWidget *>(QString::fromUtf8(table.firstFocus)) : nullptr;
+    QWidget *first = table.firstFocus ? namedControl(this, table, table.firstFocus) : nullptr;
     if (!first) {
         const auto enabled =
             std::find_if(order.begin(), order.end(), [](QWidget *w) { return w->isEnabled(); });
@@ -136,17 +186,16 @@ void ExerciseWindow::showErrors(int errors)
 #endif
 }
 
-bool ExerciseWindow::correctRange()
+void ExerciseWindow::correctRange()
 {
     if (!variantField)
-        return false;
+        return;
     const double value = leadingNumberValue(variantField->text());
     if (value >= 1 && value <= rules.variants)
-        return false;
+        return;
     variantField->setText(QStringLiteral("1"));
     if (loadedVariant)
         loadedVariant->setText(QStringLiteral("1"));
-    return true;
 }
 
 std::optional<int> ExerciseWindow::chosenVariant() const

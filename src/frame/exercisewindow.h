@@ -35,7 +35,8 @@ private:
     void startTopicTask();
     // The error counter shows the count and tells a screen reader.
     void showErrors(int errors);
-    bool correctRange();
+    // A field whose leading number is no variant is set back to "1".
+    void correctRange();
     // The variant the field chooses by the window's reading, if any.
     std::optional<int> chosenVariant() const;
     int variantWindow(int variant) const;

@@ -8,8 +8,6 @@
 #include "controls/window.h"
 #include "core/windowregistry.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
@@ -199,13 +197,7 @@ protected:
         if (!centrePending)
             return;
         centrePending = false;
-        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        const QRect available = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(available.x() + (available.width() - outer.width()) / 2,
-             available.y() + (available.height() - outer.height()) / 2);
+        centreOnScreen(this);
     }
 
 private:

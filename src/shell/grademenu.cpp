@@ -98,6 +98,8 @@ constexpr GradeMenu form4 = {
 
 std::unique_ptr<QWidget> createGradeMenu(int number, Navigation &navigation)
 {
+    if (number != forms::grade7Menu && number != forms::grade8Menu)
+        qFatal("Form%d is not a grade menu", number);
     const GradeMenu &menu = number == forms::grade7Menu ? form3 : form4;
     auto window = std::make_unique<Window>(menu.window);
     QWidget *w = window.get();

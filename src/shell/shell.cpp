@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include "controls/window.h"
 #include "windowfactory.h"
 
 #include <QApplication>
@@ -179,16 +180,6 @@ QPoint keptOnScreen(QPoint topLeft, QSize size, const QRect &screen)
 }
 
 } // namespace
-
-void Shell::centreOnScreen(QWidget *w)
-{
-    const QRect screen = availableGeometry(w);
-    if (screen.isEmpty())
-        return;
-    const QSize size = outerSize(w, nullptr);
-    w->move(screen.x() + (screen.width() - size.width()) / 2,
-            screen.y() + (screen.height() - size.height()) / 2);
-}
 
 void Shell::placeOver(QWidget *popUpWindow, const QWidget *opener)
 {

@@ -49,7 +49,6 @@ protected:
 private:
     void discard(int number);
     QWidget *fullSizeWindowOnScreen() const;
-    static void centreOnScreen(QWidget *window);
     static void placeOver(QWidget *popUpWindow, const QWidget *opener);
     int numberOf(const QObject *window) const;
 

@@ -1,5 +1,6 @@
 #include "support/shelltest.h"
 
+#include "controls/build.h"
 #include "shell/processsetup.h"
 
 #include <QAbstractButton>
@@ -153,20 +154,12 @@ QList<int> ShellTest::shownWindows()
 
 QColor ShellTest::background(const QWidget *target)
 {
-    if (qobject_cast<const QLineEdit *>(target))
-        return target->palette().color(QPalette::Base);
-    if (qobject_cast<const QAbstractButton *>(target))
-        return target->palette().color(QPalette::Button);
-    return target->palette().color(QPalette::Window);
+    return target->palette().color(backgroundRole(target));
 }
 
 QColor ShellTest::foreground(const QWidget *target)
 {
-    if (qobject_cast<const QLineEdit *>(target))
-        return target->palette().color(QPalette::Text);
-    if (qobject_cast<const QAbstractButton *>(target))
-        return target->palette().color(QPalette::ButtonText);
-    return target->palette().color(QPalette::WindowText);
+    return target->palette().color(foregroundRole(target));
 }
 
 } // namespace parta::test
