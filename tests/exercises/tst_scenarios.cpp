@@ -588,17 +588,22 @@ void ScenariosTest::variantField_data()
     // Form7 and Form8: "Задание" resets the window, switches by the whole text
     // and writes the window's own number; the sibling comes up as first shown.
     // "Проверить" checks the window on screen.
-    for (const auto &[number, typed, press, shown, field] :
-         {std::tuple{7, "1", "Command2(0)", 7, "1"}, std::tuple{7, "2", "Command2(0)", 8, "1"},
-          std::tuple{7, " 2", "Command2(0)", 8, "1"}, std::tuple{7, "", "Command2(0)", 7, "1"},
-          std::tuple{7, "0", "Command2(0)", 7, "1"}, std::tuple{7, "3", "Command2(0)", 7, "1"},
-          std::tuple{7, "-1", "Command2(0)", 7, "1"}, std::tuple{7, "abc", "Command2(0)", 7, "1"},
-          std::tuple{7, "2а", "Command2(0)", 7, "1"}, std::tuple{7, "2", "Command4", 7, "1"},
-          std::tuple{8, "2", "Command2(0)", 8, "2"}, std::tuple{8, "1", "Command2(0)", 7, "2"},
-          std::tuple{8, " 2", "Command2(0)", 8, "2"}, std::tuple{8, "", "Command2(0)", 7, "2"},
-          std::tuple{8, "0", "Command2(0)", 7, "2"}, std::tuple{8, "3", "Command2(0)", 7, "2"},
-          std::tuple{8, "abc", "Command2(0)", 7, "2"}, std::tuple{8, "2а", "Command2(0)", 8, "2"},
-          std::tuple{8, "1", "Command4", 8, "1"}}) {
+    for (const auto &[number, name, typed, press, shown, field] :
+         {std::tuple{7, "1 stays", "1", "Command2(0)", 7, "1"},
+          std::tuple{7, "2 switches", "2", "Command2(0)", 8, "1"},
+          std::tuple{7, "leading blank, 2 switches", " 2", "Command2(0)", 8, "1"},
+          std::tuple{7, "empty", "", "Command2(0)", 7, "1"}, std::tuple{7, "0", "0", "Command2(0)", 7, "1"},
+          std::tuple{7, "3", "3", "Command2(0)", 7, "1"}, std::tuple{7, "-1", "-1", "Command2(0)", 7, "1"},
+          std::tuple{7, "abc", "abc", "Command2(0)", 7, "1"},
+          std::tuple{7, "2а is no whole number, stays", "2а", "Command2(0)", 7, "1"},
+          std::tuple{7, "2 then check", "2", "Command4", 7, "1"},
+          std::tuple{8, "2 stays", "2", "Command2(0)", 8, "2"},
+          std::tuple{8, "1 switches", "1", "Command2(0)", 7, "2"},
+          std::tuple{8, "leading blank, 2 stays", " 2", "Command2(0)", 8, "2"},
+          std::tuple{8, "empty", "", "Command2(0)", 7, "2"}, std::tuple{8, "0", "0", "Command2(0)", 7, "2"},
+          std::tuple{8, "3", "3", "Command2(0)", 7, "2"}, std::tuple{8, "abc", "abc", "Command2(0)", 7, "2"},
+          std::tuple{8, "2а is no whole number, stays", "2а", "Command2(0)", 8, "2"},
+          std::tuple{8, "1 then check", "1", "Command4", 8, "1"}}) {
         // "Фонетика" answers row 1 of Form7 and row 5 of Form8.
         const char *phonetics = number == 7 ? "Text1" : "Text6";
         const bool check = qstrcmp(press, "Command4") == 0;
@@ -614,10 +619,7 @@ void ScenariosTest::variantField_data()
                 after += backgrounds(sibling, {QStringLiteral("Text1")}, pink) +
                          Script{sees(sibling, QStringLiteral("Text2"), QString::number(sibling - 6))};
         }
-        row(qPrintable(QStringLiteral("Form%1 answered: %2, %3")
-                           .arg(number)
-                           .arg(QString::fromUtf8(typed),
-                                check ? QStringLiteral("check") : QStringLiteral("new task"))),
+        row(qPrintable(QStringLiteral("Form%1 answered: %2").arg(number).arg(QString::fromUtf8(name))),
             number, 0, {typeInto(number, phonetics, "Фонетика")}, typed, press, {shown}, field, after);
     }
 
@@ -714,20 +716,20 @@ void ScenariosTest::variantField_data()
     // Form21, Form25, Form26: variant 2 loaded, its first word answered by the
     // key and checked; then the field changes. A fraction loads nothing, and
     // the same answer is checked once more.
-    for (const auto &[number, typed, newTask, field, firstBox, right] :
-         {std::tuple{21, "2а", true, "2а", "наполн н", false},
-          std::tuple{21, "2.5", true, "1", "обещ нный", false},
-          std::tuple{21, "0", true, "1", "обещ нный", false},
-          std::tuple{21, "abc", true, "1", "обещ нный", false},
-          std::tuple{21, "", true, "1", "обещ нный", false},
-          std::tuple{21, "1.5", true, "1.5", "наполнен", true},
-          std::tuple{21, "1", false, "1", "наполнен", true},
-          std::tuple{25, "2а", true, "2а", "п чтальон", false},
-          std::tuple{25, "abc", true, "1", "г рлянда", false},
-          std::tuple{25, "1.5", true, "1.5", "почтальон", true},
-          std::tuple{26, "2.5", true, "1", "тр мвай", false},
-          std::tuple{26, "1.5", true, "1.5", "конгресс", true},
-          std::tuple{26, "1", false, "1", "конгресс", true}}) {
+    for (const auto &[number, name, typed, newTask, field, firstBox, right] :
+         {std::tuple{21, "2а", "2а", true, "2а", "наполн н", false},
+          std::tuple{21, "2.5", "2.5", true, "1", "обещ нный", false},
+          std::tuple{21, "0", "0", true, "1", "обещ нный", false},
+          std::tuple{21, "abc", "abc", true, "1", "обещ нный", false},
+          std::tuple{21, "empty", "", true, "1", "обещ нный", false},
+          std::tuple{21, "1.5 loads nothing", "1.5", true, "1.5", "наполнен", true},
+          std::tuple{21, "1 without Задание", "1", false, "1", "наполнен", true},
+          std::tuple{25, "2а", "2а", true, "2а", "п чтальон", false},
+          std::tuple{25, "abc", "abc", true, "1", "г рлянда", false},
+          std::tuple{25, "1.5 loads nothing", "1.5", true, "1.5", "почтальон", true},
+          std::tuple{26, "2.5", "2.5", true, "1", "тр мвай", false},
+          std::tuple{26, "1.5 loads nothing", "1.5", true, "1.5", "конгресс", true},
+          std::tuple{26, "1 without Задание", "1", false, "1", "конгресс", true}}) {
         // The first word of variant 2 of each window.
         const char *word = number == 21 ? "наполнен" : number == 25 ? "почтальон" : "конгресс";
         Script before = {typeInto(number, "Text1(0)", word)};
@@ -742,11 +744,10 @@ void ScenariosTest::variantField_data()
                         clickOn(number, "Command4")} +
                  textColours(number, {QStringLiteral("Text1(0)")}, right ? green : red) +
                  Script{sees(number, "Text2", field)};
-        row(qPrintable(QStringLiteral("Form%1 variant 2 %2: %3, %4")
+        row(qPrintable(QStringLiteral("Form%1 variant 2 %2: %3")
                            .arg(number)
                            .arg(newTask ? QStringLiteral("checked") : QStringLiteral("answered"),
-                                QString::fromUtf8(typed),
-                                newTask ? QStringLiteral("new task") : QStringLiteral("no new task"))),
+                                QString::fromUtf8(name))),
             number, 2, before, typed, newTask ? "Command2(0)" : "", {number}, field, after);
     }
 
