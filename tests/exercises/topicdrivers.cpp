@@ -62,11 +62,12 @@ public:
     QString name() const override { return QStringLiteral("word connection"); }
     int variants() const override { return 3; }
     int items(int) const override { return 16; }
+    int window(int variant) const override { return 8 + variant; }
 
     QWidget *open(Shell &shell, int variant) override
     {
-        shell.move(1, 8 + variant);
-        return shell.window(8 + variant);
+        shell.move(1, window(variant));
+        return shell.window(window(variant));
     }
 
     void answer(QWidget *window, int variant, int index, bool byTheKey) override
@@ -100,6 +101,7 @@ public:
     QString name() const override { return QStringLiteral("predicate kinds"); }
     int variants() const override { return 3; }
     int items(int) const override { return 10; }
+    int window(int) const override { return 14; }
 
     QWidget *open(Shell &shell, int variant) override { return loadInWindow(shell, 14, variant); }
 
@@ -124,11 +126,12 @@ public:
     int variants() const override { return 2; }
     int items(int) const override { return 5; }
     QString errorCounter() const override { return QStringLiteral("Lbl"); }
+    int window(int variant) const override { return 6 + variant; }
 
     QWidget *open(Shell &shell, int variant) override
     {
-        shell.move(1, 6 + variant);
-        return shell.window(6 + variant);
+        shell.move(1, window(variant));
+        return shell.window(window(variant));
     }
 
     void answer(QWidget *window, int variant, int index, bool byTheKey) override
@@ -162,6 +165,7 @@ public:
     int variants() const override { return 2; }
     int items(int) const override { return 12; }
     QString errorCounter() const override { return QStringLiteral("Lbl"); }
+    int window(int) const override { return 23; }
 
     QWidget *open(Shell &shell, int variant) override { return loadInWindow(shell, 23, variant); }
 
@@ -215,6 +219,7 @@ public:
     QString name() const override { return title; }
     int variants() const override { return 2; }
     int items(int) const override { return static_cast<int>(boxes.size()); }
+    int window(int) const override { return number; }
 
     QWidget *open(Shell &shell, int variant) override { return loadInWindow(shell, number, variant); }
 
@@ -256,6 +261,7 @@ public:
     int variants() const override { return 3; }
     int items(int) const override { return 12; }
     QString errorCounter() const override { return QStringLiteral("Lbl"); }
+    int window(int) const override { return 16; }
 
     QWidget *open(Shell &shell, int variant) override { return loadInWindow(shell, 16, variant); }
 
@@ -293,6 +299,7 @@ public:
     QString name() const override { return QStringLiteral("one-member sentences"); }
     int variants() const override { return 3; }
     int items(int) const override { return 4; }
+    int window(int) const override { return 18; }
 
     QWidget *open(Shell &shell, int variant) override { return loadInWindow(shell, 18, variant); }
 
@@ -336,11 +343,12 @@ public:
     int variants() const override { return 1; }
     int items(int) const override { return static_cast<int>(sheet.size()); }
     QString errorCounter() const override { return QStringLiteral("Lbl"); }
+    int window(int) const override { return 13; }
 
-    QWidget *open(Shell &shell, int) override
+    QWidget *open(Shell &shell, int variant) override
     {
-        shell.move(1, 13);
-        return shell.window(13);
+        shell.move(1, window(variant));
+        return shell.window(window(variant));
     }
 
     void answer(QWidget *window, int, int index, bool byTheKey) override

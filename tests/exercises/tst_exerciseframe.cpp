@@ -113,9 +113,6 @@ struct Fixture {
 Q_DECLARE_METATYPE(ItemColour)
 Q_DECLARE_METATYPE(Verdict)
 
-enum class Step { NewTask, Check, MainWindow, NextTask };
-Q_DECLARE_METATYPE(Step)
-
 class ExerciseFrameTest : public test::ShellTest {
     Q_OBJECT
 private Q_SLOTS:
@@ -125,22 +122,12 @@ private Q_SLOTS:
     void checkPaintsTheVerdicts_data();
     void checkPaintsTheVerdicts();
     void inWindowLeaveEmptiesAndDisables();
-    void leavingWithoutACheck_data();
-    void leavingWithoutACheck();
     void inWindowFirstShown_data();
     void inWindowFirstShown();
-    void fieldRewrites_data();
-    void fieldRewrites();
     void singleTaskStartsAgain();
     void frameFocusOrder_data();
     void frameFocusOrder();
     void praiseOnlyWithoutErrors();
-
-private:
-    QString newTaskName(int number) const
-    {
-        return number == 9 ? QStringLiteral("Command2") : QStringLiteral("Command2(0)");
-    }
 };
 
 void ExerciseFrameTest::inWindowSelection_data()
@@ -264,59 +251,6 @@ void ExerciseFrameTest::inWindowLeaveEmptiesAndDisables()
     QCOMPARE(f.navigation.moves, (QList<std::pair<int, int>>{{14, 1}}));
 }
 
-void ExerciseFrameTest::leavingWithoutACheck_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("newTask");
-    QTest::addColumn<QString>("leave");
-    QTest::addColumn<bool>("checkAfterComingBack");
-
-    // The pupil presses "Задание" (so "Проверить" is enabled), checks nothing,
-    // leaves by "Главное окно" or "Следующее задание", and comes back.
-    QTest::newRow("Form9, window-switching, main window") << 9 << "Command2"
-                                                          << "Command1(0)" << true;
-    QTest::newRow("Form10, window-switching, next task") << 10 << "Command2(0)"
-                                                         << "Command3" << true;
-    QTest::newRow("Form7, window-switching, main window") << 7 << "Command2(0)"
-                                                          << "Command1(1)" << true;
-    QTest::newRow("Form13, single task, next task") << 13 << "Command2(0)"
-                                                    << "Command3" << true;
-    QTest::newRow("Form14, in-window, main window") << 14 << "Command2(0)"
-                                                    << "Command1(0)" << false;
-    QTest::newRow("Form14, in-window, next task") << 14 << "Command2(0)"
-                                                  << "Command3" << false;
-    QTest::newRow("Form16, in-window, main window") << 16 << "Command2(0)"
-                                                    << "Command1(1)" << false;
-    QTest::newRow("Form18, in-window, next task") << 18 << "Command2(0)"
-                                                  << "Command3" << false;
-    QTest::newRow("Form21, in-window, main window") << 21 << "Command2(0)"
-                                                    << "Command1(0)" << false;
-    QTest::newRow("Form23, in-window, next task") << 23 << "Command2(0)"
-                                                  << "Command3" << false;
-    QTest::newRow("Form25, in-window, main window") << 25 << "Command2(0)"
-                                                    << "Command1(0)" << false;
-    QTest::newRow("Form26, in-window, main window") << 26 << "Command2(0)"
-                                                    << "Command1(0)" << false;
-}
-
-void ExerciseFrameTest::leavingWithoutACheck()
-{
-    QFETCH(int, number);
-    QFETCH(QString, newTask);
-    QFETCH(QString, leave);
-    QFETCH(bool, checkAfterComingBack);
-
-    shell().move(1, number);
-    click(number, newTask);
-    QVERIFY(isEnabled(number, QStringLiteral("Command4")));
-    click(number, leave);
-    QVERIFY(!isShown(number));
-    const QList<int> away = shownWindows();
-    QCOMPARE(away.size(), 1);
-    shell().move(away.first(), number);
-    QCOMPARE(isEnabled(number, QStringLiteral("Command4")), checkAfterComingBack);
-}
-
 void ExerciseFrameTest::inWindowFirstShown_data()
 {
     QTest::addColumn<int>("number");
@@ -362,61 +296,6 @@ void ExerciseFrameTest::inWindowFirstShown()
     QCOMPARE(text(number, loadedLabel), QStringLiteral("1"));
     QVERIFY(cover->geometry().contains(loaded->geometry()));
     QCOMPARE(window(number)->childAt(loaded->geometry().center()), cover);
-}
-
-void ExerciseFrameTest::fieldRewrites_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<Step>("step");
-    QTest::addColumn<QString>("fieldAfter");
-
-    // The pupil has typed "7" before the step.
-    QTest::newRow("Form7 check") << 7 << Step::Check << "1";
-    QTest::newRow("Form7 next task") << 7 << Step::NextTask << "1";
-    QTest::newRow("Form7 main window") << 7 << Step::MainWindow << "7";
-    QTest::newRow("Form8 check") << 8 << Step::Check << "7";
-    QTest::newRow("Form8 next task") << 8 << Step::NextTask << "2";
-    QTest::newRow("Form8 main window") << 8 << Step::MainWindow << "2";
-    QTest::newRow("Form8 new task") << 8 << Step::NewTask << "2";
-    QTest::newRow("Form14 main window") << 14 << Step::MainWindow << "7";
-    QTest::newRow("Form14 check") << 14 << Step::Check << "7";
-    QTest::newRow("Form16 next task") << 16 << Step::NextTask << "7";
-    QTest::newRow("Form18 main window") << 18 << Step::MainWindow << "1";
-    QTest::newRow("Form18 next task") << 18 << Step::NextTask << "1";
-    QTest::newRow("Form21 next task") << 21 << Step::NextTask << "1";
-    QTest::newRow("Form23 main window") << 23 << Step::MainWindow << "1";
-    QTest::newRow("Form25 main window") << 25 << Step::MainWindow << "1";
-    QTest::newRow("Form26 main window") << 26 << Step::MainWindow << "1";
-    QTest::newRow("Form26 check") << 26 << Step::Check << "7";
-}
-
-void ExerciseFrameTest::fieldRewrites()
-{
-    QFETCH(int, number);
-    QFETCH(Step, step);
-    QFETCH(QString, fieldAfter);
-
-    shell().move(1, number);
-    click(number, newTaskName(number)); // with the field as first shown: stays, variant ready
-    QCOMPARE(shownWindows(), QList<int>{number});
-    type(number, QStringLiteral("Text2"), QStringLiteral("7"));
-    switch (step) {
-    case Step::NewTask:
-        click(number, newTaskName(number));
-        break;
-    case Step::Check:
-        click(number, QStringLiteral("Command4"));
-        break;
-    case Step::MainWindow:
-        click(number, number == 7 || number == 8 || number == 16 || number == 23
-                          ? QStringLiteral("Command1(1)")
-                          : QStringLiteral("Command1(0)"));
-        break;
-    case Step::NextTask:
-        click(number, QStringLiteral("Command3"));
-        break;
-    }
-    QCOMPARE(text(number, QStringLiteral("Text2")), fieldAfter);
 }
 
 void ExerciseFrameTest::singleTaskStartsAgain()

@@ -54,10 +54,6 @@ private Q_SLOTS:
     void spaceDeletingComparison();
     void checkRightAfterLoading_data();
     void checkRightAfterLoading();
-    void variantField_data();
-    void variantField();
-    void leaving_data();
-    void leaving();
     void vocabularyWindowsKeepTheirOwnState();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
@@ -295,111 +291,6 @@ void GappedWordsTest::checkRightAfterLoading()
     QCOMPARE(text(number, QStringLiteral("Label4")), QString::number(boxCount(number)));
     QVERIFY(!isEnabled(number, QStringLiteral("Command4")));
     QVERIFY(!isShown(20));
-}
-
-void GappedWordsTest::variantField_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("newTask"); // "Задание" pressed after typing, or only "Проверить"
-    QTest::addColumn<QString>("fieldAfter");
-    QTest::addColumn<QString>("firstBox"); // Text1(0) before the second check
-    QTest::addColumn<bool>("right");       // Text1(0) at the second check
-
-    // Variant 2 is loaded, Text1(0) answered by its key and checked; then the
-    // field is changed.
-    QTest::newRow("Form21: 2а") << 21 << "2а" << true << "2а"
-                                << "наполн н" << false;
-    QTest::newRow("Form21: 2.5") << 21 << "2.5" << true << "1"
-                                 << "обещ нный" << false;
-    QTest::newRow("Form21: 0") << 21 << "0" << true << "1"
-                               << "обещ нный" << false;
-    QTest::newRow("Form21: abc") << 21 << "abc" << true << "1"
-                                 << "обещ нный" << false;
-    QTest::newRow("Form21: empty") << 21 << "" << true << "1"
-                                   << "обещ нный" << false;
-    QTest::newRow("Form21: 1.5 loads nothing") << 21 << "1.5" << true << "1.5"
-                                               << "наполнен" << true;
-    QTest::newRow("Form21: 1 without Задание") << 21 << "1" << false << "1"
-                                               << "наполнен" << true;
-    QTest::newRow("Form25: 2а") << 25 << "2а" << true << "2а"
-                                << "п чтальон" << false;
-    QTest::newRow("Form25: abc") << 25 << "abc" << true << "1"
-                                 << "г рлянда" << false;
-    QTest::newRow("Form25: 1.5 loads nothing") << 25 << "1.5" << true << "1.5"
-                                               << "почтальон" << true;
-    QTest::newRow("Form26: 2.5") << 26 << "2.5" << true << "1"
-                                 << "тр мвай" << false;
-    QTest::newRow("Form26: 1.5 loads nothing") << 26 << "1.5" << true << "1.5"
-                                               << "конгресс" << true;
-    QTest::newRow("Form26: 1 without Задание") << 26 << "1" << false << "1"
-                                               << "конгресс" << true;
-}
-
-void GappedWordsTest::variantField()
-{
-    QFETCH(int, number);
-    QFETCH(QString, typed);
-    QFETCH(bool, newTask);
-    QFETCH(QString, fieldAfter);
-    QFETCH(QString, firstBox);
-    QFETCH(bool, right);
-
-    // The first word of variant 2 of each window.
-    const QString answer = number == 21   ? QStringLiteral("наполнен")
-                           : number == 25 ? QStringLiteral("почтальон")
-                                          : QStringLiteral("конгресс");
-    load(number, QStringLiteral("2"));
-    type(number, box(0), answer);
-    if (newTask) {
-        click(number, QStringLiteral("Command4"));
-        QCOMPARE(textColour(number, box(0)), green);
-        load(number, typed);
-        QCOMPARE(textColour(number, box(0)), navy);
-        QCOMPARE(text(number, QStringLiteral("Label4")), QString());
-    } else {
-        type(number, QStringLiteral("Text2"), typed);
-    }
-    QCOMPARE(text(number, QStringLiteral("Text2")), fieldAfter);
-    QCOMPARE(text(number, box(0)), firstBox);
-    QVERIFY(isEnabled(number, QStringLiteral("Command4")));
-    click(number, QStringLiteral("Command4"));
-    QCOMPARE(textColour(number, box(0)), right ? green : red);
-    QCOMPARE(text(number, QStringLiteral("Text2")), fieldAfter);
-}
-
-void GappedWordsTest::leaving_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("button");
-
-    QTest::newRow("Form21, Главное окно") << 21 << "Command1(0)";
-    QTest::newRow("Form21, Следующее задание") << 21 << "Command3";
-    QTest::newRow("Form25, Главное окно") << 25 << "Command1(0)";
-    QTest::newRow("Form26, Главное окно") << 26 << "Command1(0)";
-}
-
-void GappedWordsTest::leaving()
-{
-    QFETCH(int, number);
-    QFETCH(QString, button);
-
-    load(number, QStringLiteral("2"));
-    type(number, box(1), QStringLiteral("ответ"));
-    click(number, QStringLiteral("Command4"));
-    type(number, QStringLiteral("Text2"), QStringLiteral("7"));
-    click(number, button);
-    QVERIFY(!isShown(number));
-    shell().move(shownWindows().constFirst(), number);
-
-    for (int i = 0; i < boxCount(number); ++i) {
-        QCOMPARE(text(number, box(i)), QString());
-        QCOMPARE(textColour(number, box(i)), navy);
-    }
-    QCOMPARE(text(number, QStringLiteral("Text2")), QStringLiteral("1"));
-    QCOMPARE(text(number, QStringLiteral("Label4")), QString());
-    QCOMPARE(text(number, QStringLiteral("Label27")), QStringLiteral("2"));
-    QVERIFY(!isEnabled(number, QStringLiteral("Command4")));
 }
 
 void GappedWordsTest::vocabularyWindowsKeepTheirOwnState()

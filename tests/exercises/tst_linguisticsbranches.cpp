@@ -14,7 +14,6 @@ const QStringList boxes = test::names({"Text1", "Text3", "Text4", "Text5", "Text
 const QStringList definitions = test::names({"Label3", "Label8", "Label9", "Label10", "Label11"});
 
 const QColor pink(255, 192, 192); // the boxes when first shown
-const QColor grey(192, 192, 192); // the boxes after a reset
 const QColor red(255, 0, 0);
 
 } // namespace
@@ -27,31 +26,8 @@ private Q_SLOTS:
     void firstShown();
     void allEmptyIsFiveErrors_data();
     void allEmptyIsFiveErrors();
-    void variantField_data();
-    void variantField();
-    void comingBackAfterMainWindow_data();
-    void comingBackAfterMainWindow();
     void focusOrder_data();
     void focusOrder();
-
-private:
-    // "Фонетика" answers row 1 of Form7 and row 5 of Form8.
-    static QString phoneticsBox(int number) { return number == 7 ? boxes[0] : boxes[4]; }
-    // The pupil's right answer in one box and a text in the variant field.
-    void answerAndType(int number, const QString &field)
-    {
-        type(number, phoneticsBox(number), QStringLiteral("Фонетика"));
-        type(number, QStringLiteral("Text2"), field);
-    }
-    void verifyReset(int number)
-    {
-        for (const QString &box : boxes) {
-            QCOMPARE(text(number, box), QString());
-            QCOMPARE(background(control(number, box)), grey);
-        }
-        QCOMPARE(text(number, QStringLiteral("Lbl")), QString());
-        QVERIFY(isEnabled(number, QStringLiteral("Command4")));
-    }
 };
 
 void LinguisticsBranchesTest::firstShown_data()
@@ -153,104 +129,6 @@ void LinguisticsBranchesTest::allEmptyIsFiveErrors()
     type(number, boxes[0], QStringLiteral("Фонетика"));
     QCOMPARE(background(control(number, boxes[0])), red);
     QVERIFY(!isEnabled(number, QStringLiteral("Command4")));
-}
-
-void LinguisticsBranchesTest::variantField_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("press");
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<QString>("fieldAfter");
-
-    const QString newTask = QStringLiteral("Command2(0)");
-    const QString check = QStringLiteral("Command4");
-    QTest::newRow("Form7: 1 stays") << 7 << "1" << newTask << 7 << "1";
-    QTest::newRow("Form7: 2 switches") << 7 << "2" << newTask << 8 << "1";
-    QTest::newRow("Form7: leading blank, 2 switches") << 7 << " 2" << newTask << 8 << "1";
-    QTest::newRow("Form7: empty") << 7 << "" << newTask << 7 << "1";
-    QTest::newRow("Form7: 0") << 7 << "0" << newTask << 7 << "1";
-    QTest::newRow("Form7: 3") << 7 << "3" << newTask << 7 << "1";
-    QTest::newRow("Form7: -1") << 7 << "-1" << newTask << 7 << "1";
-    QTest::newRow("Form7: abc") << 7 << "abc" << newTask << 7 << "1";
-    QTest::newRow("Form7: 2а is no whole number, stays") << 7 << "2а" << newTask << 7 << "1";
-    QTest::newRow("Form7: 2 then check") << 7 << "2" << check << 7 << "1";
-    QTest::newRow("Form8: 2 stays") << 8 << "2" << newTask << 8 << "2";
-    QTest::newRow("Form8: 1 switches") << 8 << "1" << newTask << 7 << "2";
-    QTest::newRow("Form8: leading blank, 2 stays") << 8 << " 2" << newTask << 8 << "2";
-    QTest::newRow("Form8: empty") << 8 << "" << newTask << 7 << "2";
-    QTest::newRow("Form8: 0") << 8 << "0" << newTask << 7 << "2";
-    QTest::newRow("Form8: 3") << 8 << "3" << newTask << 7 << "2";
-    QTest::newRow("Form8: abc") << 8 << "abc" << newTask << 7 << "2";
-    QTest::newRow("Form8: 2а is no whole number, stays") << 8 << "2а" << newTask << 8 << "2";
-    QTest::newRow("Form8: 1 then check") << 8 << "1" << check << 8 << "1";
-}
-
-void LinguisticsBranchesTest::variantField()
-{
-    QFETCH(int, number);
-    QFETCH(QString, typed);
-    QFETCH(QString, press);
-    QFETCH(int, shown);
-    QFETCH(QString, fieldAfter);
-
-    shell().move(1, number);
-    answerAndType(number, typed);
-    click(number, press);
-    QCOMPARE(shownWindows(), QList<int>{shown});
-    QCOMPARE(text(number, QStringLiteral("Text2")), fieldAfter);
-    if (press == QStringLiteral("Command4")) {
-        // The window on screen was checked, whatever the field says.
-        QCOMPARE(background(control(number, phoneticsBox(number))), QColor(0, 255, 0));
-        QCOMPARE(text(number, QStringLiteral("Lbl")), QStringLiteral("4"));
-        return;
-    }
-    verifyReset(number);
-    const int sibling = 15 - number;
-    if (shown == sibling) {
-        // Found as it was first shown, with its own number in its field.
-        QCOMPARE(background(control(sibling, boxes[0])), pink);
-        QCOMPARE(text(sibling, QStringLiteral("Text2")), QString::number(sibling - 6));
-    }
-}
-
-void LinguisticsBranchesTest::comingBackAfterMainWindow_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("fieldBack");
-    // Form7 keeps what the pupil typed; Form8 writes its own number.
-    QTest::newRow("Form7") << 7 << "2"
-                           << "2";
-    QTest::newRow("Form8") << 8 << "1"
-                           << "2";
-}
-
-void LinguisticsBranchesTest::comingBackAfterMainWindow()
-{
-    QFETCH(int, number);
-    QFETCH(QString, typed);
-    QFETCH(QString, fieldBack);
-
-    const auto open = [this, number] {
-        click(1, QStringLiteral("Command1")); // "7 класс"
-        click(3, QStringLiteral("Command2")); // "Разделы науки о языке"
-        if (number == 8) {
-            type(7, QStringLiteral("Text2"), QStringLiteral("2"));
-            click(7, QStringLiteral("Command2(0)"));
-        }
-    };
-    open();
-    answerAndType(number, QStringLiteral("0"));
-    click(number, QStringLiteral("Command4"));
-    type(number, QStringLiteral("Text2"), typed);
-    click(number, QStringLiteral("Command1(1)"));
-    QCOMPARE(shownWindows(), QList<int>{1});
-
-    open();
-    QCOMPARE(shownWindows(), QList<int>{number});
-    verifyReset(number);
-    QCOMPARE(text(number, QStringLiteral("Text2")), fieldBack);
 }
 
 void LinguisticsBranchesTest::focusOrder_data()

@@ -1,3 +1,4 @@
+#include "exercises/loadedtexts.h"
 #include "support/shelltest.h"
 
 #include <QTest>
@@ -37,17 +38,15 @@ QChar letterOf(const QColor &background)
 // The key of variant 1: Label7, Label8, Label10, Label13, Label15, Label16.
 const QStringList keyOfVariant1 =
     test::names({"Label7", "Label8", "Label10", "Label13", "Label15", "Label16"});
-// The key of variant 2: Label2, Label9, Label10, Label13, Label15, Label17.
-const QStringList keyOfVariant2 =
-    test::names({"Label2", "Label9", "Label10", "Label13", "Label15", "Label17"});
-
-// The first and the last caption of each variant identify it on screen.
-const QString firstCaptions[] = {QString(), QStringLiteral(" Незакончившееся вовремя собрание."),
-                                 QStringLiteral(" непрояснившийся небосклон"),
-                                 QStringLiteral(" не обдуманный поступок")};
-const QString lastCaptions[] = {QString(), QStringLiteral(" неоглянувшись"),
-                                QStringLiteral(" Ещё не вспаханное поле."),
-                                QStringLiteral(" Неответив, он ушел.")};
+// The first and the last caption of variant k identify it on screen.
+QString firstCaption(int variant)
+{
+    return QString::fromUtf8(test::negationEnds[variant - 1][0]);
+}
+QString lastCaption(int variant)
+{
+    return QString::fromUtf8(test::negationEnds[variant - 1][1]);
+}
 
 // The window's state before an item is clicked.
 enum class State { FirstShown, Loaded, Checked };
@@ -67,12 +66,6 @@ private Q_SLOTS:
     void toggle_data();
     void toggle();
     void newTaskClearsTheMarks();
-    void checkUsesTheLoadedVariant();
-    void variantField_data();
-    void variantField();
-    void nonWholeVariantBeforeAnyLoad();
-    void comingBack_data();
-    void comingBack();
     void focusOrderWhenLoaded();
 
 private:
@@ -118,8 +111,8 @@ void NegationTest::loadedVariants()
 {
     QFETCH(int, variant);
     load(QString::number(variant));
-    QCOMPARE(text(form, QStringLiteral("Label2")), firstCaptions[variant]);
-    QCOMPARE(text(form, QStringLiteral("Label17")), lastCaptions[variant]);
+    QCOMPARE(text(form, QStringLiteral("Label2")), firstCaption(variant));
+    QCOMPARE(text(form, QStringLiteral("Label17")), lastCaption(variant));
     for (const QString &item : items) {
         // Every caption begins with exactly one blank.
         QVERIFY2(text(form, item).startsWith(u' ') && text(form, item).at(1) != u' ', qPrintable(item));
@@ -243,114 +236,7 @@ void NegationTest::newTaskClearsTheMarks()
     QCOMPARE(backgrounds(), QStringLiteral("mmmmmmmmmmmm"));
     QCOMPARE(text(form, QStringLiteral("Lbl")), QString());
     QVERIFY(isEnabled(form, QStringLiteral("Command4")));
-    QCOMPARE(text(form, QStringLiteral("Label2")), firstCaptions[1]);
-}
-
-void NegationTest::checkUsesTheLoadedVariant()
-{
-    load(QStringLiteral("2"));
-    clickAll(form, keyOfVariant2);
-    type(form, QStringLiteral("Text2"), QStringLiteral("3"));
-    click(form, QStringLiteral("Command4"));
-    QCOMPARE(text(form, QStringLiteral("Lbl")), QStringLiteral("0"));
-    QCOMPARE(text(form, QStringLiteral("Text2")), QStringLiteral("3"));
-    QCOMPARE(shownWindows(), (QList<int>{form, 20}));
-}
-
-void NegationTest::variantField_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("onScreen"); // variant 3 was loaded before
-    QTest::addColumn<QString>("fieldAfter");
-
-    QTest::newRow("2") << "2" << 2 << "2";
-    QTest::newRow("blank then 2") << " 2" << 2 << " 2";
-    QTest::newRow("2abc") << "2abc" << 2 << "2abc";
-    QTest::newRow("2,9: the comma ends the number") << "2,9" << 2 << "2,9";
-    QTest::newRow("1 2 reads 12") << "1 2" << 1 << "1";
-    QTest::newRow("2.9 loads nothing") << "2.9" << 3 << "2.9";
-    QTest::newRow("2.5 loads nothing") << "2.5" << 3 << "2.5";
-    QTest::newRow("2.0") << "2.0" << 2 << "2.0";
-    QTest::newRow("4") << "4" << 1 << "1";
-    QTest::newRow("3.5") << "3.5" << 1 << "1";
-    QTest::newRow("0.5") << "0.5" << 1 << "1";
-    QTest::newRow("0") << "0" << 1 << "1";
-    QTest::newRow("minus one") << "-1" << 1 << "1";
-    QTest::newRow("letters") << "abc" << 1 << "1";
-    QTest::newRow("empty") << "" << 1 << "1";
-    QTest::newRow("pasted megabyte of 2") << QString(1 << 20, u'2') << 1 << "1";
-}
-
-void NegationTest::variantField()
-{
-    QFETCH(QString, typed);
-    QFETCH(int, onScreen);
-    QFETCH(QString, fieldAfter);
-
-    load(QStringLiteral("3"));
-    clickAll(form, test::names({"Label2", "Label7"}));
-    click(form, QStringLiteral("Command4"));
-    load(typed);
-    QCOMPARE(text(form, QStringLiteral("Label2")), firstCaptions[onScreen]);
-    QCOMPARE(text(form, QStringLiteral("Label17")), lastCaptions[onScreen]);
-    QCOMPARE(text(form, QStringLiteral("Label18")), QString::number(onScreen));
-    QCOMPARE(text(form, QStringLiteral("Text2")), fieldAfter);
-    QCOMPARE(backgrounds(), QStringLiteral("mmmmmmmmmmmm"));
-    QCOMPARE(text(form, QStringLiteral("Lbl")), QString());
-    QVERIFY(isEnabled(form, QStringLiteral("Command4")));
-    QCOMPARE(shownWindows(), QList<int>{form});
-}
-
-void NegationTest::nonWholeVariantBeforeAnyLoad()
-{
-    load(QStringLiteral("1.5"));
-    QCOMPARE(text(form, QStringLiteral("Label2")), QString());
-    QCOMPARE(text(form, QStringLiteral("Label18")), QStringLiteral("1"));
-    QVERIFY(isEnabled(form, QStringLiteral("Command4")));
-    click(form, QStringLiteral("Command4")); // the key of variant 1, on empty labels
-    QCOMPARE(backgrounds(), QStringLiteral("mrrmrmmrmrrm"));
-    QCOMPARE(text(form, QStringLiteral("Lbl")), QStringLiteral("6"));
-}
-
-void NegationTest::comingBack_data()
-{
-    QTest::addColumn<QString>("leave");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<test::Route>("back");
-
-    QTest::newRow("after the main window, through the grade-7 menu")
-        << "Command1(1)" << 1
-        << test::Route{{1, QStringLiteral("Command1")}, {3, QStringLiteral("Command4")}};
-    QTest::newRow("after the next task, through the comma window")
-        << "Command3" << 21
-        << test::Route{{21, QStringLiteral("Command1(0)")},
-                       {1, QStringLiteral("Command1")},
-                       {3, QStringLiteral("Command3")},
-                       {13, QStringLiteral("Command3")}};
-}
-
-void NegationTest::comingBack()
-{
-    QFETCH(QString, leave);
-    QFETCH(int, target);
-    QFETCH(test::Route, back);
-
-    load(QStringLiteral("2"));
-    clickAll(form, test::names({"Label2", "Label7"}));
-    click(form, QStringLiteral("Command4"));
-    type(form, QStringLiteral("Text2"), QStringLiteral("7"));
-    click(form, leave);
-    QCOMPARE(shownWindows(), QList<int>{target});
-
-    follow(back);
-    QCOMPARE(shownWindows(), QList<int>{form});
-    for (const QString &item : items)
-        QCOMPARE(text(form, item), QString());
-    QCOMPARE(backgrounds(), QStringLiteral("mmmmmmmmmmmm"));
-    QCOMPARE(text(form, QStringLiteral("Lbl")), QString());
-    QVERIFY(!isEnabled(form, QStringLiteral("Command4")));
-    QCOMPARE(text(form, QStringLiteral("Label18")), QStringLiteral("2"));
-    QCOMPARE(text(form, QStringLiteral("Text2")), QStringLiteral("7"));
+    QCOMPARE(text(form, QStringLiteral("Label2")), firstCaption(1));
 }
 
 void NegationTest::focusOrderWhenLoaded()

@@ -1,3 +1,4 @@
+#include "exercises/loadedtexts.h"
 #include "support/shelltest.h"
 
 #include <QApplication>
@@ -49,17 +50,8 @@ QString letters(std::span<const Look> looks, QColor (*colourOf)(const QWidget *)
     return result;
 }
 
-// The first question and the last option of each variant identify it on screen.
-const QString firstQuestions[] = {QString(), QStringLiteral("1) Выберите назывное предложение."),
-                                  QStringLiteral("1) Выберите определённо-личное преложение."),
-                                  QStringLiteral("1) Выберите неопределённо-личное предложение.")};
-const QString lastOptions[] = {QString(), QStringLiteral("г) Вот серый старый дом."),
-                               QStringLiteral("г) Вот пермские дремучие места."),
-                               QStringLiteral("г) Завтра сходишь в библиотеку.")};
-
-// The right options: variant 1 а, г, в, б; variant 3 г, а, б, г.
+// The right options of variant 1: а, г, в, б.
 const QStringList keyOfVariant1 = test::names({"Label8", "Label16", "Label20", "Label24"});
-const QStringList keyOfVariant3 = test::names({"Label11", "Label13", "Label19", "Label26"});
 
 enum class State { FirstShown, Loaded, Checked };
 
@@ -78,11 +70,6 @@ private Q_SLOTS:
     void check_data();
     void check();
     void afterCheckClicksChangeOnlyBackgrounds();
-    void checkUsesTheLoadedVariant();
-    void variantField_data();
-    void variantField();
-    void comingBack_data();
-    void comingBack();
     void focusOrderWhenLoaded();
 
 private:
@@ -128,8 +115,9 @@ void OneMemberSentencesTest::loadedVariants()
 {
     QFETCH(int, variant);
     load(QString::number(variant));
-    QCOMPARE(text(form, QStringLiteral("Label7")), firstQuestions[variant]);
-    QCOMPARE(text(form, QStringLiteral("Label26")), lastOptions[variant]);
+    // The first question and the last option identify the variant on screen.
+    QCOMPARE(text(form, QStringLiteral("Label7")), QString::fromUtf8(test::oneMemberEnds[variant - 1][0]));
+    QCOMPARE(text(form, QStringLiteral("Label26")), QString::fromUtf8(test::oneMemberEnds[variant - 1][1]));
     for (qsizetype q = 0; q < questions.size(); ++q) {
         // Captions begin with their number or letter, without a blank.
         QVERIFY(text(form, questions[q]).startsWith(QString::number(q + 1) + u')'));
@@ -252,101 +240,6 @@ void OneMemberSentencesTest::afterCheckClicksChangeOnlyBackgrounds()
     QCOMPARE(marks(), QStringLiteral("kkkk kkkk kkkk kkkk"));
     QCOMPARE(text(form, QStringLiteral("Label4")), QString());
     QVERIFY(isEnabled(form, QStringLiteral("Command4")));
-}
-
-void OneMemberSentencesTest::checkUsesTheLoadedVariant()
-{
-    load(QStringLiteral("3"));
-    clickAll(form, keyOfVariant3);
-    type(form, QStringLiteral("Text2"), QStringLiteral("1"));
-    click(form, QStringLiteral("Command4"));
-    QCOMPARE(marks(), QStringLiteral("kkkg gkkk kgkk kkkg"));
-    QCOMPARE(text(form, QStringLiteral("Label4")), QStringLiteral("0"));
-    QCOMPARE(text(form, QStringLiteral("Text2")), QStringLiteral("1"));
-    QCOMPARE(shownWindows(), (QList<int>{form, 20}));
-}
-
-void OneMemberSentencesTest::variantField_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("onScreen"); // variant 3 was loaded before
-    QTest::addColumn<QString>("fieldAfter");
-
-    QTest::newRow("2") << "2" << 2 << "2";
-    QTest::newRow("blank then 2") << " 2" << 2 << " 2";
-    QTest::newRow("2abc") << "2abc" << 2 << "2abc";
-    QTest::newRow("2,9: the comma ends the number") << "2,9" << 2 << "2,9";
-    QTest::newRow("1 2 reads 12") << "1 2" << 1 << "1";
-    QTest::newRow("2.9 loads nothing") << "2.9" << 3 << "2.9";
-    QTest::newRow("4") << "4" << 1 << "1";
-    QTest::newRow("3.5") << "3.5" << 1 << "1";
-    QTest::newRow("0") << "0" << 1 << "1";
-    QTest::newRow("minus one") << "-1" << 1 << "1";
-    QTest::newRow("letters") << "abc" << 1 << "1";
-    QTest::newRow("empty") << "" << 1 << "1";
-}
-
-void OneMemberSentencesTest::variantField()
-{
-    QFETCH(QString, typed);
-    QFETCH(int, onScreen);
-    QFETCH(QString, fieldAfter);
-
-    load(QStringLiteral("3"));
-    clickAll(form, test::names({"Label8", "Label11"}));
-    click(form, QStringLiteral("Command4"));
-    load(typed);
-    QCOMPARE(text(form, QStringLiteral("Label7")), firstQuestions[onScreen]);
-    QCOMPARE(text(form, QStringLiteral("Label26")), lastOptions[onScreen]);
-    QCOMPARE(text(form, QStringLiteral("Label27")), QString::number(onScreen));
-    QCOMPARE(text(form, QStringLiteral("Text2")), fieldAfter);
-    QCOMPARE(selected(), QStringLiteral("---- ---- ---- ----"));
-    QCOMPARE(marks(), QStringLiteral("kkkk kkkk kkkk kkkk"));
-    QCOMPARE(text(form, QStringLiteral("Label4")), QString());
-    QVERIFY(isEnabled(form, QStringLiteral("Command4")));
-    QCOMPARE(shownWindows(), QList<int>{form});
-}
-
-void OneMemberSentencesTest::comingBack_data()
-{
-    QTest::addColumn<QString>("leave");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<test::Route>("back");
-
-    QTest::newRow("after the main window, through the grade-8 menu")
-        << "Command1(0)" << 1
-        << test::Route{{1, QStringLiteral("Command2")}, {4, QStringLiteral("Command5")}};
-    QTest::newRow("after the next task, through the predicate window")
-        << "Command3" << 23
-        << test::Route{{23, QStringLiteral("Command1(1)")},
-                       {1, QStringLiteral("Command2")},
-                       {4, QStringLiteral("Command3")},
-                       {14, QStringLiteral("Command3")}};
-}
-
-void OneMemberSentencesTest::comingBack()
-{
-    QFETCH(QString, leave);
-    QFETCH(int, target);
-    QFETCH(test::Route, back);
-
-    load(QStringLiteral("2"));
-    clickAll(form, test::names({"Label8", "Label14"}));
-    click(form, QStringLiteral("Command4"));
-    type(form, QStringLiteral("Text2"), QStringLiteral("7"));
-    click(form, leave);
-    QCOMPARE(shownWindows(), QList<int>{target});
-
-    follow(back);
-    QCOMPARE(shownWindows(), QList<int>{form});
-    for (const QString &label : questions + options)
-        QCOMPARE(text(form, label), QString());
-    QCOMPARE(selected(), QStringLiteral("---- ---- ---- ----"));
-    QCOMPARE(marks(), QStringLiteral("kkkk kkkk kkkk kkkk"));
-    QCOMPARE(text(form, QStringLiteral("Label4")), QString());
-    QVERIFY(!isEnabled(form, QStringLiteral("Command4")));
-    QCOMPARE(text(form, QStringLiteral("Text2")), QStringLiteral("1"));
-    QCOMPARE(text(form, QStringLiteral("Label27")), QStringLiteral("2"));
 }
 
 void OneMemberSentencesTest::focusOrderWhenLoaded()

@@ -414,12 +414,10 @@ void ParticipialCommasTest::clearedAfter_data()
     QTest::addColumn<QString>("step");
     QTest::newRow("first shown") << QString();
     QTest::newRow("Выполнить заново") << "Command2(0)";
-    QTest::newRow("Главное окно and back") << "Command1(1)";
-    QTest::newRow("Следующее задание and back") << "Command3";
 }
 
-// Shown first, started again, or left and come back to: every box empty on
-// cyan, no count, "Проверить" enabled.
+// Shown first, or started again: every box empty on cyan, no count,
+// "Проверить" enabled. Left and come back to, it is the same (tst_scenarios).
 void ParticipialCommasTest::clearedAfter()
 {
     QFETCH(QString, step);
@@ -430,15 +428,6 @@ void ParticipialCommasTest::clearedAfter()
                 {QStringLiteral("Text9"), QStringLiteral("ы")}});
         click(13, QStringLiteral("Command4"));
         click(13, step);
-    }
-    if (step == QStringLiteral("Command3")) {
-        QVERIFY(isShown(16));
-        click(16, QStringLiteral("Command1(1)"));
-    }
-    if (step == QStringLiteral("Command1(1)") || step == QStringLiteral("Command3")) {
-        QVERIFY(!isShown(13));
-        click(1, QStringLiteral("Command1")); // "7 класс"
-        click(3, QStringLiteral("Command3")); // this exercise
     }
     QVERIFY(isShown(13));
     for (const QString &box : allBoxes) {

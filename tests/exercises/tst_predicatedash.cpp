@@ -1,3 +1,4 @@
+#include "exercises/loadedtexts.h"
 #include "support/shelltest.h"
 
 #include <QApplication>
@@ -14,19 +15,14 @@ namespace {
 const QStringList boxes = test::names({"Text1", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
                                        "Text10", "Text11", "Text12", "Text13"});
 
-// The sentences of each variant as "Задание" loads them, without a dash.
-const QStringList loaded[2] = {
-    test::names({"Книга это источник знаний.", "Бедность не порок.", "Наш школьный двор как сад.",
-                 "Жить Родине служить.", "Хорошо учиться вот наша задача.", "Это был странный человек.",
-                 "Чтение вот лучшее учение.", "Уфа столица Республики Башкортостан.",
-                 "Слепая ненависть плохой советчик.", "Классный руководитель это вторая мама.",
-                 "Злой язык что стрела.", "Книги наши лучшие друзья."}),
-    test::names({"Пятью восемь сорок.", "Этот сад как лес.", "Главное это стремление к учёбе.",
-                 "Превосходная должность быть человеком", "Книга источник знаний.", "Понять значит простить.",
-                 "Жизнь прекрасна и удивительна.", "Твои речи будто острый нож.", "Знание орудие, а не цель.",
-                 "В густой тени сидит рыболов.", "Экскаватор это машина, извлекающая землю.",
-                 "Наша посадка как дремучий лес."}),
-};
+// The sentences of variant k as "Задание" loads them, without a dash.
+QStringList loaded(int variant)
+{
+    QStringList sentences;
+    for (const char *sentence : test::dashSentences[variant - 1])
+        sentences.append(QString::fromUtf8(sentence));
+    return sentences;
+}
 
 const QColor black(0, 0, 0);
 const QColor green(0, 255, 0);
@@ -44,10 +40,6 @@ private Q_SLOTS:
     void loadsTheVariant();
     void checkRightAfterLoading_data();
     void checkRightAfterLoading();
-    void variantField_data();
-    void variantField();
-    void checkUsesTheLoadedVariant();
-    void comingBackAfterMainWindow();
     void focusOrder();
 
 private:
@@ -114,7 +106,7 @@ void PredicateDashTest::loadsTheVariant()
 {
     QFETCH(int, variant);
     load(QString::number(variant));
-    QCOMPARE(texts(), loaded[variant - 1]);
+    QCOMPARE(texts(), loaded(variant));
     for (const QString &box : boxes)
         QCOMPARE(foreground(control(23, box)), black);
     QCOMPARE(text(23, QStringLiteral("Label27")), QString::number(variant));
@@ -143,84 +135,7 @@ void PredicateDashTest::checkRightAfterLoading()
     for (int i = 0; i < 12; ++i)
         QVERIFY(green.contains(i + 1) || foreground(control(23, boxes[i])) == red);
     QCOMPARE(text(23, QStringLiteral("Lbl")), errors);
-    QCOMPARE(texts(), loaded[variant - 1]);
-    QVERIFY(!isEnabled(23, QStringLiteral("Command4")));
-}
-
-void PredicateDashTest::variantField_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("loads"); // 0: nothing, the pupil's texts and colours stay
-    QTest::addColumn<QString>("fieldAfter");
-
-    QTest::newRow("1") << "1" << 1 << "1";
-    QTest::newRow("2а") << "2а" << 2 << "2а";
-    QTest::newRow("blanks around 2") << " 2 " << 2 << " 2 ";
-    QTest::newRow("empty") << "" << 1 << "1";
-    QTest::newRow("0") << "0" << 1 << "1";
-    QTest::newRow("abc") << "abc" << 1 << "1";
-    QTest::newRow("2.5") << "2.5" << 1 << "1";
-    QTest::newRow("1 2 reads 12") << "1 2" << 1 << "1";
-    QTest::newRow("1.5 loads nothing") << "1.5" << 0 << "1.5";
-}
-
-void PredicateDashTest::variantField()
-{
-    QFETCH(QString, typed);
-    QFETCH(int, loads);
-    QFETCH(QString, fieldAfter);
-
-    // Variant 2 loaded, its first sentence dashed by the pupil and checked.
-    load(QStringLiteral("2"));
-    type(23, boxes[0], QStringLiteral("Пятью восемь - сорок."));
-    click(23, QStringLiteral("Command4"));
-    load(typed);
-
-    QCOMPARE(text(23, QStringLiteral("Text2")), fieldAfter);
-    QCOMPARE(text(23, QStringLiteral("Lbl")), QString());
-    QVERIFY(isEnabled(23, QStringLiteral("Command4")));
-    if (loads == 0) {
-        QCOMPARE(text(23, boxes[0]), QStringLiteral("Пятью восемь - сорок."));
-        QCOMPARE(foreground(control(23, boxes[0])), green);
-        QCOMPARE(foreground(control(23, boxes[1])), green);
-        QCOMPARE(foreground(control(23, boxes[2])), red);
-        QCOMPARE(text(23, QStringLiteral("Label27")), QStringLiteral("2"));
-        // The same texts are checked once more, against variant 2.
-        click(23, QStringLiteral("Command4"));
-        QCOMPARE(text(23, QStringLiteral("Lbl")), QStringLiteral("6"));
-        return;
-    }
-    QCOMPARE(texts(), loaded[loads - 1]);
-    for (const QString &box : boxes)
-        QCOMPARE(foreground(control(23, box)), black);
-    QCOMPARE(text(23, QStringLiteral("Label27")), QString::number(loads));
-}
-
-void PredicateDashTest::checkUsesTheLoadedVariant()
-{
-    load(QStringLiteral("2"));
-    type(23, QStringLiteral("Text2"), QStringLiteral("1"));
-    click(23, QStringLiteral("Command4"));
-    QCOMPARE(greenItems(), (QList<int>{2, 7, 8, 10, 12}));
-    QCOMPARE(text(23, QStringLiteral("Lbl")), QStringLiteral("7"));
-    QCOMPARE(text(23, QStringLiteral("Text2")), QStringLiteral("1"));
-}
-
-void PredicateDashTest::comingBackAfterMainWindow()
-{
-    load(QStringLiteral("2"));
-    click(23, QStringLiteral("Command4"));
-    type(23, QStringLiteral("Text2"), QStringLiteral("2"));
-    click(23, QStringLiteral("Command1(1)"));
-    click(1, QStringLiteral("Command2")); // "8 класс"
-    click(4, QStringLiteral("Command4")); // "Тире между подлежащим и сказуемым"
-    QCOMPARE(shownWindows(), QList<int>{23});
-    QCOMPARE(texts(), QStringList(12, QString()));
-    for (const QString &box : boxes)
-        QCOMPARE(foreground(control(23, box)), black);
-    QCOMPARE(text(23, QStringLiteral("Lbl")), QString());
-    QCOMPARE(text(23, QStringLiteral("Text2")), QStringLiteral("1"));
-    QCOMPARE(text(23, QStringLiteral("Label27")), QStringLiteral("2"));
+    QCOMPARE(texts(), loaded(variant));
     QVERIFY(!isEnabled(23, QStringLiteral("Command4")));
 }
 

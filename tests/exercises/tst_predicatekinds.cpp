@@ -22,18 +22,6 @@ QString sentence(int item)
     return QString::fromUtf8(sentenceNames[item]);
 }
 
-// The first and the last sentence of each variant, exactly as shown.
-const char *const firstAndLast[3][2] = {
-    {" Кончилась летняя тёплая ночь.", " По утрам над полями расстилается густой пар."},
-    {" Она сидела за столом бледная.", " Недавно кончили цвести тюльпаны."},
-    {" Он должен был согласиться с нами.", " Вода в пустыне будет задержана."},
-};
-
-QString sentenceOf(int variant, int item)
-{
-    return QString::fromUtf8(firstAndLast[variant - 1][item == 0 ? 0 : 1]);
-}
-
 // The digit of each sentence's predicate: 1 simple verbal, 2 compound verbal, 3 compound nominal.
 QString keyOf(int variant, int item)
 {
@@ -43,7 +31,6 @@ QString keyOf(int variant, int item)
 
 const QColor green(0, 255, 0);
 const QColor red(255, 0, 0);
-const QColor yellow(255, 255, 0);
 
 } // namespace
 
@@ -54,10 +41,6 @@ private Q_SLOTS:
     void answerForms_data();
     void answerForms();
     void allEmptyIsTenErrors();
-    void checkUsesTheLoadedVariant();
-    void variantField_data();
-    void variantField();
-    void comingBackAfterMainWindow();
     void focusOrder();
 
 private:
@@ -138,78 +121,6 @@ void PredicateKindsTest::allEmptyIsTenErrors()
         QCOMPARE(background(control(14, box(i))), red);
     QCOMPARE(text(14, QStringLiteral("Label4")), QStringLiteral("10"));
     QVERIFY(!isShown(20));
-}
-
-void PredicateKindsTest::checkUsesTheLoadedVariant()
-{
-    load(QStringLiteral("2"));
-    answerByTheKey(2);
-    type(14, QStringLiteral("Text2"), QStringLiteral("3"));
-    click(14, QStringLiteral("Command4"));
-    QCOMPARE(text(14, QStringLiteral("Label4")), QStringLiteral("0"));
-    QCOMPARE(text(14, QStringLiteral("Text2")), QStringLiteral("3"));
-    QVERIFY(isShown(20));
-}
-
-void PredicateKindsTest::variantField_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("loaded"); // 0: nothing new is loaded, variant 3 stays
-    QTest::addColumn<QString>("fieldAfter");
-
-    QTest::newRow("1") << "1" << 1 << "1";
-    QTest::newRow("2") << "2" << 2 << "2";
-    QTest::newRow("blanks around 2") << " 2 " << 2 << " 2 ";
-    QTest::newRow("empty") << "" << 1 << "1";
-    QTest::newRow("0") << "0" << 1 << "1";
-    QTest::newRow("4") << "4" << 1 << "1";
-    QTest::newRow("letters") << "abc" << 1 << "1";
-    QTest::newRow("minus one") << "-1" << 1 << "1";
-    QTest::newRow("2abc") << "2abc" << 0 << "2abc";
-    QTest::newRow("2.5") << "2.5" << 0 << "2.5";
-    QTest::newRow("pasted megabyte") << QString(1 << 20, u'2') << 1 << "1";
-}
-
-void PredicateKindsTest::variantField()
-{
-    QFETCH(QString, typed);
-    QFETCH(int, loaded);
-    QFETCH(QString, fieldAfter);
-
-    load(QStringLiteral("3"));
-    type(14, box(0), QStringLiteral("2"));
-    load(typed);
-    const int onScreen = loaded == 0 ? 3 : loaded;
-    QCOMPARE(text(14, sentence(0)), sentenceOf(onScreen, 0));
-    QCOMPARE(text(14, sentence(9)), sentenceOf(onScreen, 9));
-    QCOMPARE(text(14, QStringLiteral("Label16")), QString::number(onScreen));
-    QCOMPARE(text(14, QStringLiteral("Text2")), fieldAfter);
-    QCOMPARE(text(14, box(0)), QString());
-    QCOMPARE(background(control(14, box(0))), yellow);
-    QVERIFY(isEnabled(14, QStringLiteral("Command4")));
-    QCOMPARE(shownWindows(), QList<int>{14});
-}
-
-void PredicateKindsTest::comingBackAfterMainWindow()
-{
-    load(QStringLiteral("2"));
-    answerByTheKey(2);
-    click(14, QStringLiteral("Command4"));
-    click(20, QStringLiteral("Command1"));
-    type(14, QStringLiteral("Text2"), QStringLiteral("7"));
-    click(14, QStringLiteral("Command1(0)"));
-    click(1, QStringLiteral("Command2"));
-    click(4, QStringLiteral("Command3"));
-    QCOMPARE(shownWindows(), QList<int>{14});
-    for (int i = 0; i < 10; ++i) {
-        QCOMPARE(text(14, sentence(i)), QString());
-        QCOMPARE(text(14, box(i)), QString());
-        QCOMPARE(background(control(14, box(i))), yellow);
-    }
-    QCOMPARE(text(14, QStringLiteral("Label4")), QString());
-    QVERIFY(!isEnabled(14, QStringLiteral("Command4")));
-    QCOMPARE(text(14, QStringLiteral("Label16")), QStringLiteral("2"));
-    QCOMPARE(text(14, QStringLiteral("Text2")), QStringLiteral("7"));
 }
 
 void PredicateKindsTest::focusOrder()

@@ -57,17 +57,7 @@ private Q_SLOTS:
     void check_data();
     void check();
     void afterCheckClicksChangeOnlyBackgrounds();
-    void checkReadsTheWindowNotTheField_data();
-    void checkReadsTheWindowNotTheField();
-    void newTask_data();
-    void newTask();
-    void leaving_data();
-    void leaving();
-    void leftFieldComesBackAndIsCorrectedLater();
-    void siblingIsFoundReset();
     void praiseStaysThroughANewTask();
-    void chooser_data();
-    void chooser();
     void anyFieldTextIsSafe_data();
     void anyFieldTextIsSafe();
     void firstFocus_data();
@@ -184,153 +174,6 @@ void WordConnectionTest::afterCheckClicksChangeOnlyBackgrounds()
     QCOMPARE(text(9, QStringLiteral("Label4")), QStringLiteral("7"));
 }
 
-void WordConnectionTest::checkReadsTheWindowNotTheField_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("fieldAfter");
-    QTest::newRow("Form9 keeps what was typed") << 9 << "3"
-                                                << "3";
-    QTest::newRow("Form10 keeps what was typed") << 10 << "abc"
-                                                 << "abc";
-    QTest::newRow("Form11 puts its number back") << 11 << "1"
-                                                 << "3";
-}
-
-void WordConnectionTest::checkReadsTheWindowNotTheField()
-{
-    QFETCH(int, number);
-    QFETCH(QString, typed);
-    QFETCH(QString, fieldAfter);
-    open(number);
-    for (int i = 1; i <= 16; ++i) {
-        if (isKey(number, i))
-            select(number, i);
-    }
-    type(number, QStringLiteral("Text2"), typed);
-    click(number, QStringLiteral("Command4"));
-    QCOMPARE(text(number, QStringLiteral("Label4")), QStringLiteral("0"));
-    QCOMPARE(text(number, QStringLiteral("Text2")), fieldAfter);
-    QVERIFY(isShown(20));
-}
-
-void WordConnectionTest::newTask_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("onScreen");
-
-    const struct {
-        const char *name;
-        const char *typed;
-        int variant; // 0: no variant, the window stays
-    } cases[] = {
-        {"1", "1", 1},       {"2", "2", 2},
-        {"3", "3", 3},       {"empty", "", 1},
-        {"zero", "0", 1},    {"minus one", "-1", 1},
-        {"four", "4", 1},    {"letters", "abc", 1},
-        {"1 2", "1 2", 1},   {"blank then 2", " 2", 2},
-        {"plus 3", "+3", 3}, {"02", "02", 2},
-        {"2abc", "2abc", 0}, {"2,5", "2,5", 0},
-        {"2.5", "2.5", 0},   {"2.0", "2.0", 2},
-    };
-    for (int number = 9; number <= 11; ++number) {
-        for (const auto &c : cases) {
-            const int target = c.variant == 0 ? number : 8 + c.variant;
-            QTest::addRow("Form%d, %s", number, c.name) << number << QString::fromUtf8(c.typed) << target;
-        }
-    }
-}
-
-void WordConnectionTest::newTask()
-{
-    QFETCH(int, number);
-    QFETCH(QString, typed);
-    QFETCH(int, onScreen);
-
-    open(number);
-    select(number, 1);
-    click(number, QStringLiteral("Command4"));
-    type(number, QStringLiteral("Text2"), typed);
-    click(number, QStringLiteral("Command2") + (number == 9 ? QString() : QStringLiteral("(0)")));
-
-    QCOMPARE(shownWindows(), QList<int>{onScreen});
-    // The window whose "Задание" was pressed is reset, with its own number in the field.
-    QCOMPARE(text(number, QStringLiteral("Text2")), QString::number(number - 8));
-    QCOMPARE(background(control(number, phrase(1))), yellow);
-    QCOMPARE(foreground(control(number, phrase(1))), black);
-    QCOMPARE(text(number, QStringLiteral("Label4")), QString());
-    QVERIFY(isEnabled(number, QStringLiteral("Command4")));
-}
-
-void WordConnectionTest::leaving_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("fieldAfter");
-
-    QTest::newRow("Form9, main window") << 9 << "Command1(0)" << 1 << "1";
-    QTest::newRow("Form9, next task") << 9 << "Command3" << 14 << "1";
-    QTest::newRow("Form10, main window") << 10 << "Command1(0)" << 1 << "2";
-    QTest::newRow("Form10, next task") << 10 << "Command3" << 14 << "2";
-    QTest::newRow("Form11, main window") << 11 << "Command1(0)" << 1 << "3";
-    QTest::newRow("Form11, next task") << 11 << "Command3" << 14 << "7";
-}
-
-void WordConnectionTest::leaving()
-{
-    QFETCH(int, number);
-    QFETCH(QString, button);
-    QFETCH(int, target);
-    QFETCH(QString, fieldAfter);
-
-    open(number);
-    select(number, 2);
-    click(number, QStringLiteral("Command4"));
-    type(number, QStringLiteral("Text2"), QStringLiteral("7"));
-    click(number, button);
-
-    QCOMPARE(shownWindows(), QList<int>{target});
-    QCOMPARE(text(number, QStringLiteral("Text2")), fieldAfter);
-    QCOMPARE(background(control(number, phrase(2))), yellow);
-    QCOMPARE(foreground(control(number, phrase(2))), black);
-    QCOMPARE(text(number, QStringLiteral("Label4")), QString());
-    QVERIFY(isEnabled(number, QStringLiteral("Command4")));
-}
-
-void WordConnectionTest::leftFieldComesBackAndIsCorrectedLater()
-{
-    open(11);
-    type(11, QStringLiteral("Text2"), QStringLiteral("9"));
-    click(11, QStringLiteral("Command3"));
-    QCOMPARE(shownWindows(), QList<int>{14});
-    shell().move(14, 5);
-    type(5, QStringLiteral("Text2"), QStringLiteral("3"));
-    click(5, QStringLiteral("Command2(0)"));
-    QCOMPARE(shownWindows(), QList<int>{11});
-    QCOMPARE(text(11, QStringLiteral("Text2")), QStringLiteral("9"));
-    click(11, QStringLiteral("Command2(0)"));
-    QCOMPARE(shownWindows(), QList<int>{9});
-    QCOMPARE(text(11, QStringLiteral("Text2")), QStringLiteral("3"));
-}
-
-void WordConnectionTest::siblingIsFoundReset()
-{
-    open(9);
-    select(9, 1);
-    select(9, 5);
-    type(9, QStringLiteral("Text2"), QStringLiteral("2"));
-    click(9, QStringLiteral("Command2"));
-    QCOMPARE(shownWindows(), QList<int>{10});
-    type(10, QStringLiteral("Text2"), QStringLiteral("1"));
-    click(10, QStringLiteral("Command2(0)"));
-    QCOMPARE(shownWindows(), QList<int>{9});
-    for (int i = 1; i <= 16; ++i)
-        QCOMPARE(background(control(9, phrase(i))), yellow);
-    QCOMPARE(text(10, QStringLiteral("Text2")), QStringLiteral("2"));
-}
-
 void WordConnectionTest::praiseStaysThroughANewTask()
 {
     open(10);
@@ -344,38 +187,6 @@ void WordConnectionTest::praiseStaysThroughANewTask()
     QCOMPARE(shownWindows(), (QList<int>{10, 20}));
     click(20, QStringLiteral("Command1"));
     QCOMPARE(shownWindows(), QList<int>{10});
-}
-
-void WordConnectionTest::chooser_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("onScreen");
-    QTest::addColumn<QString>("fieldAfter");
-
-    QTest::newRow("1") << "1" << 9 << "1";
-    QTest::newRow("2") << "2" << 10 << "2";
-    QTest::newRow("3") << "3" << 11 << "3";
-    QTest::newRow("blanks around 3") << " 3 " << 11 << " 3 ";
-    QTest::newRow("empty") << "" << 9 << "1";
-    QTest::newRow("letters") << "abc" << 9 << "1";
-    QTest::newRow("zero") << "0" << 9 << "1";
-    QTest::newRow("four") << "4" << 9 << "1";
-    QTest::newRow("1 2") << "1 2" << 9 << "1";
-    QTest::newRow("2abc moves nowhere") << "2abc" << 5 << "2abc";
-    QTest::newRow("1.5 moves nowhere") << "1.5" << 5 << "1.5";
-}
-
-void WordConnectionTest::chooser()
-{
-    QFETCH(QString, typed);
-    QFETCH(int, onScreen);
-    QFETCH(QString, fieldAfter);
-
-    open(5);
-    type(5, QStringLiteral("Text2"), typed);
-    click(5, QStringLiteral("Command2(0)"));
-    QCOMPARE(shownWindows(), QList<int>{onScreen});
-    QCOMPARE(text(5, QStringLiteral("Text2")), fieldAfter);
 }
 
 void WordConnectionTest::anyFieldTextIsSafe_data()
