@@ -28,7 +28,7 @@ Line *addLine(QWidget *window, const LineRow &row);
 void tightenToFit(Label *label);
 // Lets a word-wrapped label grow downward, never shrink, until its text fits:
 // the substitute faces space their lines a pixel or two wider than the faces
-// the tables were drawn with, which would cut off the last line's descenders.
+// the windows were drawn with, which would cut off the last line's descenders.
 void growToFit(Label *label);
 
 // The text of a document compiled into the program (UTF-8); a name that is

@@ -7,7 +7,7 @@
 
 namespace parta {
 
-// The type faces the windows are drawn in, by the names the window tables use.
+// The type faces the windows are drawn in, by their Windows names.
 enum class Face {
     TimesNewRoman,
     Arial,

@@ -4,7 +4,7 @@
 
 namespace parta {
 
-// A colour as the window tables give it: red, green, blue from 0 to 255.
+// A colour of a control table's row: red, green, blue from 0 to 255.
 struct Rgb {
     int red = 0;
     int green = 0;

@@ -1,5 +1,5 @@
 #include "core/checks.h"
-#include "support/shelltest.h"
+#include "support/names.h"
 
 #include <QTest>
 

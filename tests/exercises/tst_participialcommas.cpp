@@ -144,7 +144,7 @@ void ParticipialCommasTest::boxOverItsGap_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("sentence");
     QTest::addColumn<QString>("wordBefore");
-    QTest::addColumn<QPoint>("tablePlace"); // Left, Top in twips, as the key table gives them
+    QTest::addColumn<QPoint>("tablePlace"); // Left, Top in twips, where the answer sheet places the comma
 
     const auto row = [](const char *box, int sentence, const char *word, int left, int top) {
         QTest::newRow(box) << QString::fromUtf8(box) << sentence << QString::fromUtf8(word)
@@ -180,11 +180,11 @@ void ParticipialCommasTest::boxOverItsGap_data()
 }
 
 // Each box covers the middle one of the three spaces after its word, lies in
-// the document and hides no letter; and it lies near the place the key table
-// gives it. That table was measured with a font that sets the text about 2.2 %
-// wider than our Times New Roman, so a box lies left of its table place by that
+// the document and hides no letter; and it lies near the place the answer sheet
+// gives it. Those places were measured with a font that sets the text about 2.2 %
+// wider than our Times New Roman, so a box lies left of that place by that
 // share of its distance from the document's left edge, give or take 4 px; and
-// the table sits its boxes up to 7 px lower than the middle of their line,
+// the sheet sits its boxes up to 7 px lower than the middle of their line,
 // where ours stand.
 void ParticipialCommasTest::boxOverItsGap()
 {

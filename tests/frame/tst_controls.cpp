@@ -15,8 +15,8 @@
 
 using namespace parta;
 
-// What the pupil sees of the controls: button faces in the colours of the
-// window tables, and a disabled "Проверить" that looks disabled.
+// What the pupil sees of the controls: button faces in the colours their windows
+// give them, and a disabled "Проверить" that looks disabled.
 class ControlsTest : public test::ShellTest {
     Q_OBJECT
 private Q_SLOTS:

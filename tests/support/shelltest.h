@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/shell.h"
+#include "support/names.h"
 
 #include <QColor>
 #include <QObject>
@@ -13,9 +14,6 @@
 #include <memory>
 
 namespace parta::test {
-
-// Control names written as UTF-8 literals, for the rows of a test table.
-QStringList names(std::initializer_list<const char *> list);
 
 // A way from window to window: each step a control clicked on its window.
 using Route = QList<std::pair<int, QString>>;
