@@ -60,6 +60,9 @@ void centreOnScreen(QWidget *window)
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // The window system frames a window only once it exists; until then its
+    // outer size would be its client area's, and the frame would hang off centre.
+    window->winId();
     const QRect area = screen->geometry();
     const QSize outer = window->frameGeometry().size();
     window->move(area.x() + (area.width() - outer.width()) / 2,

@@ -41,8 +41,8 @@ QString windowName(int number);
 
 // Puts a window's outer frame in the middle of its screen (the whole screen,
 // as the About window's rule has it): left (screen width − window width) / 2,
-// top (screen height − window height) / 2. Until the window system has framed
-// the window, its client area stands for its outer size.
+// top (screen height − window height) / 2. The window is created first, so
+// that a window system which frames windows at once has framed it.
 void centreOnScreen(QWidget *window);
 
 } // namespace parta

@@ -19,43 +19,6 @@ namespace parta {
 
 namespace {
 
-[[noreturn]] void tableFault(const ExerciseWindowData &table, const char *fault)
-{
-    qFatal("The table of Form%d is wrong: %s", table.window.number, fault);
-}
-
-// What the frame relies on in a window's table, checked before it is built.
-void checkRows(const ExerciseWindowData &table)
-{
-    const FrameLayout &layout = table.layout;
-    const FrameRules &rules = table.rules;
-    if (layout.check && !layout.errorCounter)
-        tableFault(table, "a window with \"Проверить\" shows its errors in an error counter row");
-    if (rules.kind != ExerciseKind::SingleTask && !layout.variantField)
-        tableFault(table, "only a single-task window goes without a variant field row");
-    if (rules.kind == ExerciseKind::InWindow && !layout.loadedVariant)
-        tableFault(table, "an in-window exercise keeps its variant in a loaded-variant row");
-    if (rules.variants < 1)
-        tableFault(table, "a window without a variant");
-    if (rules.kind == ExerciseKind::VariantChooser || rules.kind == ExerciseKind::WindowSwitching) {
-        if (rules.variants > static_cast<int>(rules.variantWindows.size()))
-            tableFault(table, "more variants than variant windows");
-        for (int k = 0; k < rules.variants; ++k) {
-            if (!isWindowNumber(rules.variantWindows[static_cast<std::size_t>(k)]))
-                tableFault(table, "a variant without its window");
-        }
-    }
-    if (rules.kind == ExerciseKind::WindowSwitching &&
-        (rules.ownVariant < 1 || rules.ownVariant > rules.variants))
-        tableFault(table, "a variant window without its own variant");
-    if (!isWindowNumber(rules.helpWindow))
-        tableFault(table, "no help window");
-    if (rules.nextWindow != 0 && !isWindowNumber(rules.nextWindow))
-        tableFault(table, "the next window is not a window");
-    if (layout.rule.has_value() != isWindowNumber(rules.ruleWindow))
-        tableFault(table, "a \"Правило\" row goes with a rule window, and only with one");
-}
-
 // A control the table names; a name without its control stops the program.
 QWidget *namedControl(QWidget *window, const ExerciseWindowData &table, const char *name)
 {
@@ -68,19 +31,12 @@ QWidget *namedControl(QWidget *window, const ExerciseWindowData &table, const ch
 
 } // namespace
 
-int variantOfWindow(const std::array<int, 3> &variantWindows, int number)
-{
-    const auto found = std::find(variantWindows.begin(), variantWindows.end(), number);
-    if (number == 0 || found == variantWindows.end())
-        qFatal("Form%d is not one of the variant windows of its topic", number);
-    return static_cast<int>(found - variantWindows.begin()) + 1;
-}
-
 ExerciseWindow::ExerciseWindow(Navigation &navigation_, const ExerciseWindowData &table,
                                std::unique_ptr<Topic> topic_)
     : Window(table.window), navigation(navigation_), rules(table.rules), topic(std::move(topic_))
 {
-    checkRows(table);
+    if (const char *fault = tableFault(table))
+        qFatal("The table of Form%d is wrong: %s", table.window.number, fault);
     topic->build(this);
 
     const FrameLayout &layout = table.layout;

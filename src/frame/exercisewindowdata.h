@@ -60,10 +60,6 @@ struct FrameLayout {
     std::optional<ButtonRow> rule;
 };
 
-// The variant (1 to N) whose window is Form<number>, among the variant windows
-// of a window-switching topic.
-int variantOfWindow(const std::array<int, 3> &variantWindows, int number);
-
 struct ExerciseWindowData {
     WindowLook window;
     FrameLayout layout;
@@ -73,6 +69,15 @@ struct ExerciseWindowData {
     // in; without firstFocus the first enabled control of it has the focus.
     std::vector<const char *> focusOrder = {};
 };
+
+// What is wrong with a window's table, where it breaks what the frame relies
+// on (a row its kind needs, a window it names); null for a sound table. The
+// frame checks every table before it builds the window.
+const char *tableFault(const ExerciseWindowData &table);
+
+// The variant (1 to N) whose window is Form<number>, among the variant windows
+// of a window-switching topic.
+int variantOfWindow(const std::array<int, 3> &variantWindows, int number);
 
 // The other rows every exercise window's table repeats, each in the look it
 // always has; only what varies from window to window is left to the caller.

@@ -92,6 +92,9 @@ ExerciseWindowData inWindowTable(Reading reading, ItemColour marks = ItemColour:
     };
 }
 
+// One change to a window's table, for the table checks.
+using TableEdit = void (*)(ExerciseWindowData &);
+
 // One exercise window on the recording topic and navigation.
 struct Fixture {
     explicit Fixture(const ExerciseWindowData &data)
@@ -128,6 +131,8 @@ private Q_SLOTS:
     void frameFocusOrder_data();
     void frameFocusOrder();
     void praiseOnlyWithoutErrors();
+    void tableFaults_data();
+    void tableFaults();
 };
 
 void ExerciseFrameTest::inWindowSelection_data()
@@ -370,6 +375,116 @@ void ExerciseFrameTest::frameFocusOrder()
     // The chain is a ring: start it at the first frame control.
     std::rotate(chain.begin(), std::find(chain.begin(), chain.end(), frameOrder.first()), chain.end());
     QCOMPARE(chain, frameOrder);
+}
+
+// Every real window is built in the other tests, so every real table passes
+// the check; here each row breaks one thing the frame relies on.
+void ExerciseFrameTest::tableFaults_data()
+{
+    QTest::addColumn<TableEdit>("edit");
+    QTest::addColumn<QString>("fault"); // empty: the table is sound
+
+    const QString noCounter =
+        QStringLiteral("a window with \"Проверить\" shows its errors in an error counter row");
+    const QString noField = QStringLiteral("only a single-task window goes without a variant field row");
+    const QString noLoadedVariant =
+        QStringLiteral("an in-window exercise keeps its variant in a loaded-variant row");
+    const QString ruleMismatch =
+        QStringLiteral("a \"Правило\" row goes with a rule window, and only with one");
+    const auto row = [](const char *name, TableEdit edit, const QString &fault) {
+        QTest::newRow(name) << edit << fault;
+    };
+    row(
+        "sound", [](ExerciseWindowData &) {}, QString());
+    row(
+        "\"Выход\" instead of a next window", [](ExerciseWindowData &t) { t.rules.nextWindow = 0; },
+        QString());
+    row(
+        "single task without a field or a loaded variant",
+        [](ExerciseWindowData &t) {
+            t.rules.kind = ExerciseKind::SingleTask;
+            t.layout.variantField.reset();
+            t.layout.loadedVariant.reset();
+        },
+        QString());
+    row(
+        "a rule row and its window",
+        [](ExerciseWindowData &t) {
+            t.layout.rule = ButtonRow{"Command5", {9720, 1080, 2055, 375}, "Правило"};
+            t.rules.ruleWindow = 15;
+        },
+        QString());
+    row(
+        "check without a counter", [](ExerciseWindowData &t) { t.layout.errorCounter.reset(); }, noCounter);
+    row(
+        "in-window without a field", [](ExerciseWindowData &t) { t.layout.variantField.reset(); }, noField);
+    row(
+        "chooser without a field",
+        [](ExerciseWindowData &t) {
+            t.rules.kind = ExerciseKind::VariantChooser;
+            t.rules.variantWindows = {9, 10, 11};
+            t.layout.variantField.reset();
+        },
+        noField);
+    row(
+        "in-window without a loaded variant", [](ExerciseWindowData &t) { t.layout.loadedVariant.reset(); },
+        noLoadedVariant);
+    row(
+        "no variant", [](ExerciseWindowData &t) { t.rules.variants = 0; },
+        QStringLiteral("a window without a variant"));
+    row(
+        "four variant windows",
+        [](ExerciseWindowData &t) {
+            t.rules.kind = ExerciseKind::WindowSwitching;
+            t.rules.variants = 4;
+            t.rules.variantWindows = {7, 8, 9};
+            t.rules.ownVariant = 1;
+        },
+        QStringLiteral("more variants than variant windows"));
+    row(
+        "a variant without its window",
+        [](ExerciseWindowData &t) {
+            t.rules.kind = ExerciseKind::VariantChooser;
+            t.rules.variantWindows = {9, 10, 0};
+        },
+        QStringLiteral("a variant without its window"));
+    row(
+        "a variant window without its own variant",
+        [](ExerciseWindowData &t) {
+            t.rules.kind = ExerciseKind::WindowSwitching;
+            t.rules.variants = 2;
+            t.rules.variantWindows = {7, 8};
+            t.rules.ownVariant = 3;
+        },
+        QStringLiteral("a variant window without its own variant"));
+    row(
+        "no help window", [](ExerciseWindowData &t) { t.rules.helpWindow = 0; },
+        QStringLiteral("no help window"));
+    row(
+        "help window Form42", [](ExerciseWindowData &t) { t.rules.helpWindow = 42; },
+        QStringLiteral("no help window"));
+    row(
+        "next window Form42", [](ExerciseWindowData &t) { t.rules.nextWindow = 42; },
+        QStringLiteral("the next window is not a window"));
+    row(
+        "a rule row without a rule window",
+        [](ExerciseWindowData &t) {
+            t.layout.rule = ButtonRow{"Command5", {9720, 1080, 2055, 375}, "Правило"};
+        },
+        ruleMismatch);
+    row(
+        "a rule window without a rule row", [](ExerciseWindowData &t) { t.rules.ruleWindow = 15; },
+        ruleMismatch);
+}
+
+void ExerciseFrameTest::tableFaults()
+{
+    QFETCH(TableEdit, edit);
+    QFETCH(QString, fault);
+    ExerciseWindowData table = inWindowTable(Reading::WholeText);
+    edit(table);
+    const char *found = tableFault(table);
+    QCOMPARE(found ? QString::fromUtf8(found) : QString(), fault);
 }
 
 QTEST_MAIN(ExerciseFrameTest)
