@@ -1,5 +1,6 @@
 #include "frame/button.h"
 #include "frame/documentview.h"
+#include "support/popupwindows.h"
 #include "support/shelltest.h"
 
 #include <QIcon>
@@ -155,7 +156,7 @@ void ControlsTest::buttonFaceIsTheTableColour()
     QFETCH(int, number);
     QFETCH(QString, button);
     QFETCH(QColor, face);
-    if (Shell::isPopUpWindow(number))
+    if (test::isPopUp(number))
         shell().popUp(number);
     else if (number != 1)
         shell().move(1, number);

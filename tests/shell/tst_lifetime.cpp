@@ -1,3 +1,4 @@
+#include "support/popupwindows.h"
 #include "support/shelltest.h"
 
 #include <QApplication>
@@ -133,6 +134,13 @@ void LifetimeTest::closeButton_data()
     QTest::newRow("praise window") << 9 << 20 << false;
     QTest::newRow("About window") << 1 << 2 << false;
     QTest::newRow("resizable rule window") << 13 << 6 << false;
+    // Every window by its kind; Form28 stays open in every row.
+    for (int n = 1; n <= Shell::windowCount; ++n) {
+        if (test::isPopUp(n) && n != 28)
+            QTest::addRow("Form%d, a pop-up", n) << 1 << n << false;
+        else if (!test::isPopUp(n))
+            QTest::addRow("Form%d, full-size", n) << n << n << true;
+    }
 }
 
 void LifetimeTest::closeButton()

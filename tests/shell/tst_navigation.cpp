@@ -1,3 +1,4 @@
+#include "support/popupwindows.h"
 #include "support/shelltest.h"
 
 #include <QTest>
@@ -27,7 +28,7 @@ Q_DECLARE_METATYPE(Effect)
 
 void NavigationTest::putOnScreen(int number)
 {
-    if (Shell::isPopUpWindow(number)) {
+    if (test::isPopUp(number)) {
         shell().popUp(number); // over the main window
         return;
     }
@@ -116,10 +117,8 @@ void NavigationTest::graph_data()
         row(w, "Command3", Effect::End);
         row(w, "Lbl19", Effect::PopUp, 41);
     }
-    for (int w = 1; w <= Shell::windowCount; ++w) {
-        if (Shell::isPopUpWindow(w))
-            row(w, "Command1", Effect::Hide);
-    }
+    for (int w : test::popUpWindows)
+        row(w, "Command1", Effect::Hide);
 }
 
 void NavigationTest::graph()
