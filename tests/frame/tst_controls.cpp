@@ -1,5 +1,6 @@
 #include "controls/button.h"
 #include "controls/documentview.h"
+#include "support/popupwindows.h"
 #include "support/shelltest.h"
 
 #include <QIcon>
@@ -12,6 +13,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 using namespace parta;
 
@@ -43,6 +46,8 @@ private Q_SLOTS:
     void pictureLooksLikeItsSource_data();
     void pictureLooksLikeItsSource();
     void pictureAtAnotherSizeIsDrawnToThatSize();
+    void documentTextIsInItsColours_data();
+    void documentTextIsInItsColours();
     void windowIconHasEverySize_data();
     void windowIconHasEverySize();
 
@@ -155,7 +160,7 @@ void ControlsTest::buttonFaceIsTheTableColour()
     QFETCH(int, number);
     QFETCH(QString, button);
     QFETCH(QColor, face);
-    if (parta::isPopUpWindow(number))
+    if (test::isPopUp(number))
         shell().popUp(number);
     else if (number != 1)
         shell().move(1, number);
@@ -573,6 +578,104 @@ void ControlsTest::pictureAtAnotherSizeIsDrawnToThatSize()
     QVERIFY(differenceFromSource(view, source) <= 3);
     view.resize(118, 95);
     QCOMPARE(differenceFromSource(view, source), 0);
+}
+
+namespace {
+
+using Rgb = std::array<double, 3>;
+
+Rgb rgbOf(QColor colour)
+{
+    return {double(colour.red()), double(colour.green()), double(colour.blue())};
+}
+
+Rgb operator-(const Rgb &a, const Rgb &b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+double dot(const Rgb &a, const Rgb &b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// The largest difference of a channel between the pixel and the colour at
+// `from` + a * `along` + b * `across`.
+int distance(const Rgb &pixel, const Rgb &from, const Rgb &along, double a, const Rgb &across = {},
+             double b = 0)
+{
+    double largest = 0;
+    for (std::size_t c = 0; c < 3; ++c)
+        largest = std::max(largest, std::abs(pixel[c] - (from[c] + a * along[c] + b * across[c])));
+    return int(std::lround(largest));
+}
+
+// How near a pixel comes to a blend of two colours, as the largest difference
+// of a channel, 0 to 255.
+int distanceFromBlend(const Rgb &pixel, const Rgb &one, const Rgb &other)
+{
+    const Rgb along = other - one;
+    const double mix = std::clamp(dot(pixel - one, along) / dot(along, along), 0.0, 1.0);
+    return distance(pixel, one, along, mix);
+}
+
+// The same for a blend of three colours, where a stroke's edge crosses a line
+// of another ink: the nearest mix inside the three, or else on an edge between two.
+int distanceFromBlend(const Rgb &pixel, const Rgb &first, const Rgb &second, const Rgb &third)
+{
+    const Rgb u = second - first;
+    const Rgb v = third - first;
+    const Rgb d = pixel - first;
+    const double uu = dot(u, u), uv = dot(u, v), vv = dot(v, v);
+    const double a = (dot(u, d) * vv - dot(v, d) * uv) / (uu * vv - uv * uv);
+    const double b = (dot(v, d) * uu - dot(u, d) * uv) / (uu * vv - uv * uv);
+    if (a >= 0 && b >= 0 && a + b <= 1)
+        return distance(pixel, first, u, a, v, b);
+    return std::min({distanceFromBlend(pixel, first, second), distanceFromBlend(pixel, first, third),
+                     distanceFromBlend(pixel, second, third)});
+}
+
+} // namespace
+
+void ControlsTest::documentTextIsInItsColours_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QList<QColor>>("inks");
+    QTest::newRow("Form13 sentences, black")
+        << 13 << "OLE2" << QColor(128, 255, 255) << QList<QColor>{Qt::black};
+    QTest::newRow("Form14 header, magenta with a blue underline")
+        << 14 << "OLE1" << QColor(255, 255, 0) << QList<QColor>{QColor(255, 0, 255), QColor(0, 0, 255)};
+}
+
+// Every pixel of a document is its background, one of its (one or two) inks,
+// or a blend of them where an edge covers part of it; each ink fills whole
+// pixels in the strokes.
+void ControlsTest::documentTextIsInItsColours()
+{
+    QFETCH(QColor, background);
+    QFETCH(QList<QColor>, inks);
+    const QImage picture = shownControl()->grab().toImage();
+    QList<int> inked(inks.size(), 0);
+    int bare = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            bare += pixel == background;
+            for (qsizetype i = 0; i < inks.size(); ++i)
+                inked[i] += pixel == inks[i];
+            const int nearest =
+                inks.size() == 1
+                    ? distanceFromBlend(rgbOf(pixel), rgbOf(background), rgbOf(inks[0]))
+                    : distanceFromBlend(rgbOf(pixel), rgbOf(background), rgbOf(inks[0]), rgbOf(inks[1]));
+            QVERIFY2(nearest <= 2,
+                     qPrintable(QStringLiteral("%1 at %2, %3").arg(pixel.name()).arg(x).arg(y)));
+        }
+    }
+    QVERIFY(bare > picture.width() * picture.height() / 2);
+    for (qsizetype i = 0; i < inks.size(); ++i)
+        QVERIFY2(inked[i] >= 100, qPrintable(inks[i].name() + QStringLiteral(": %1 pixels").arg(inked[i])));
 }
 
 void ControlsTest::windowIconHasEverySize_data()

@@ -1,4 +1,5 @@
 #include "controls/documentview.h"
+#include "support/popupwindows.h"
 #include "support/shelltest.h"
 
 #include <QApplication>
@@ -142,10 +143,8 @@ void InformationTest::praiseComesBackToTheFront()
 void InformationTest::textsFitTheirArea_data()
 {
     QTest::addColumn<int>("number");
-    for (int n = 1; n <= Shell::windowCount; ++n) {
-        if (parta::isPopUpWindow(n))
-            QTest::addRow("Form%d", n) << n;
-    }
+    for (int n : test::popUpWindows)
+        QTest::addRow("Form%d", n) << n;
 }
 
 void InformationTest::textsFitTheirArea()

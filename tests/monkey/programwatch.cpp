@@ -1,5 +1,7 @@
 #include "programwatch.h"
 
+#include "support/popupwindows.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QWidget>
@@ -126,7 +128,7 @@ QString ProgramWatch::windowsOnScreen() const
     QList<int> popUps;
     for (int n = 1; n <= Shell::windowCount; ++n) {
         if (shell->exists(n) && shell->window(n)->isVisible())
-            (parta::isPopUpWindow(n) ? popUps : fullSize).append(n);
+            (isPopUp(n) ? popUps : fullSize).append(n);
     }
     auto list = [](const QList<int> &numbers) {
         QStringList names;

@@ -2,6 +2,7 @@
 
 #include "dice.h"
 #include "shell/shell.h"
+#include "support/popupwindows.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -79,7 +80,7 @@ WindowsOnScreen windowsOnScreen(Shell &shell)
     for (int n = 1; n <= Shell::windowCount; ++n) {
         if (!shell.exists(n) || !shell.window(n)->isVisible())
             continue;
-        if (parta::isPopUpWindow(n))
+        if (isPopUp(n))
             shown.popUps.append(shell.window(n));
         else
             shown.fullSize = shell.window(n);

@@ -32,17 +32,6 @@ std::uint64_t numberFromEnvironment(const char *name, std::uint64_t fallback)
     return ok ? value : fallback;
 }
 
-// The offscreen platform cannot raise a window and says so at every pop-up;
-// the other messages go on to the test's log.
-QtMessageHandler testLogHandler = nullptr;
-
-void dropOffscreenRaiseWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message == QStringLiteral("This plugin does not support raise()"))
-        return;
-    testLogHandler(type, context, message);
-}
-
 // Lets the program finish what the event set off: posted events, and the
 // windows closed with the title-bar button, which are deleted later.
 void settle()
@@ -67,7 +56,6 @@ void MonkeyTest::randomEventsKeepTheProgramSound()
     const bool trace = qEnvironmentVariableIsSet("PARTA_MONKEY_TRACE");
     qInfo("monkey: seed %llu, %llu events", static_cast<unsigned long long>(seed),
           static_cast<unsigned long long>(events));
-    testLogHandler = qInstallMessageHandler(dropOffscreenRaiseWarning);
 
     // A text box takes a click soon after a double click for a triple click, by
     // a timer that runs the double-click interval; with no interval the timer
@@ -94,6 +82,9 @@ void MonkeyTest::randomEventsKeepTheProgramSound()
             std::printf("#%llu %s\n", static_cast<unsigned long long>(event), qPrintable(next.what));
         next.perform();
         settle();
+        // A warning has failed the test: which event it came with.
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(log.report(QStringLiteral("the warning above"))));
         const QString broken = watch.check();
         if (!broken.isEmpty())
             QFAIL(qPrintable(log.report(broken)));
@@ -111,7 +102,6 @@ void MonkeyTest::randomEventsKeepTheProgramSound()
           "and created %d of its %d windows",
           static_cast<unsigned long long>(events), seconds, static_cast<double>(events) / seconds, programs,
           watch.windowsSeen(), Shell::windowCount);
-    qInstallMessageHandler(testLogHandler);
 }
 
 QTEST_MAIN(MonkeyTest)

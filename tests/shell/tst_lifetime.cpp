@@ -1,8 +1,10 @@
+#include "support/popupwindows.h"
 #include "support/shelltest.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void closeButton_data();
     void closeButton();
     void closedPopUpComesBackNew();
+    void popUpKeepsItselfOnlyWhenItsOwnKeyOrButtonHidesIt_data();
+    void popUpKeepsItselfOnlyWhenItsOwnKeyOrButtonHidesIt();
 };
 
 void LifetimeTest::startShowsTheMainWindowAlone()
@@ -133,6 +137,13 @@ void LifetimeTest::closeButton_data()
     QTest::newRow("praise window") << 9 << 20 << false;
     QTest::newRow("About window") << 1 << 2 << false;
     QTest::newRow("resizable rule window") << 13 << 6 << false;
+    // Every window by its kind; Form28 stays open in every row.
+    for (int n = 1; n <= Shell::windowCount; ++n) {
+        if (test::isPopUp(n) && n != 28)
+            QTest::addRow("Form%d, a pop-up", n) << 1 << n << false;
+        else if (!test::isPopUp(n))
+            QTest::addRow("Form%d, full-size", n) << n << n << true;
+    }
 }
 
 void LifetimeTest::closeButton()
@@ -170,6 +181,59 @@ void LifetimeTest::closedPopUpComesBackNew()
     QVERIFY(!window(2)->property("touched").isValid());
     click(2, QStringLiteral("Command1"));
     QCOMPARE(shownWindows(), QList<int>{1});
+}
+
+enum class Closing { Button, Escape, TitleBar };
+Q_DECLARE_METATYPE(Closing)
+
+void LifetimeTest::popUpKeepsItselfOnlyWhenItsOwnKeyOrButtonHidesIt_data()
+{
+    QTest::addColumn<int>("popUp");
+    QTest::addColumn<Closing>("closing");
+    QTest::addColumn<bool>("kept");
+
+    const std::pair<int, const char *> popUps[] = {
+        {2, "About"}, {12, "rule with ОК"}, {6, "resizable rule"}, {20, "praise"}, {27, "help"}};
+    for (const auto &[number, name] : popUps) {
+        QTest::addRow("%s, OK", name) << number << Closing::Button << true;
+        QTest::addRow("%s, Esc", name) << number << Closing::Escape << true;
+        QTest::addRow("%s, title bar", name) << number << Closing::TitleBar << false;
+    }
+}
+
+// Its button and Esc hide a pop-up, which comes back as the same window, as
+// the pupil left it; the title bar's close button discards it, and it comes
+// back new.
+void LifetimeTest::popUpKeepsItselfOnlyWhenItsOwnKeyOrButtonHidesIt()
+{
+    QFETCH(int, popUp);
+    QFETCH(Closing, closing);
+    QFETCH(bool, kept);
+
+    shell().popUp(popUp);
+    const QPointer<QWidget> first = window(popUp);
+    first->setProperty("touched", true);
+    switch (closing) {
+    case Closing::Button:
+        click(popUp, QStringLiteral("Command1"));
+        break;
+    case Closing::Escape:
+        QVERIFY(activate(popUp));
+        QTest::keyClick(first->focusWidget(), Qt::Key_Escape);
+        break;
+    case Closing::TitleBar:
+        first->close();
+        break;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(shownWindows(), QList<int>{1});
+    QCOMPARE(shell().exists(popUp), kept);
+    QCOMPARE(!first.isNull(), kept);
+
+    shell().popUp(popUp);
+    QCOMPARE(shownWindows(), (QList<int>{1, popUp}));
+    QCOMPARE(window(popUp) == first.data(), kept);
+    QCOMPARE(window(popUp)->property("touched").isValid(), kept);
 }
 
 QTEST_MAIN(LifetimeTest)

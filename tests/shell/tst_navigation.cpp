@@ -1,5 +1,8 @@
+#include "support/popupwindows.h"
 #include "support/shelltest.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -13,6 +16,8 @@ class NavigationTest : public test::ShellTest {
 private Q_SLOTS:
     void graph_data();
     void graph();
+    void moveShowsTheTargetBeforeHidingTheWindowLeft_data();
+    void moveShowsTheTargetBeforeHidingTheWindowLeft();
     void gradeChainsEndWithExit_data();
     void gradeChainsEndWithExit();
     void focusOrder_data();
@@ -25,9 +30,34 @@ private:
 enum class Effect { Move, PopUp, Hide, End };
 Q_DECLARE_METATYPE(Effect)
 
+namespace {
+
+// Notes, in their order, the windows shown and hidden while it lives.
+class WindowsShownAndHidden : public QObject {
+public:
+    WindowsShownAndHidden() { QApplication::instance()->installEventFilter(this); }
+    ~WindowsShownAndHidden() override { QApplication::instance()->removeEventFilter(this); }
+    WindowsShownAndHidden(const WindowsShownAndHidden &) = delete;
+    WindowsShownAndHidden &operator=(const WindowsShownAndHidden &) = delete;
+
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        if (widget && widget->isWindow() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            seen.append((event->type() == QEvent::Show ? QStringLiteral("show ") : QStringLiteral("hide ")) +
+                        widget->objectName());
+        return false;
+    }
+};
+
+} // namespace
+
 void NavigationTest::putOnScreen(int number)
 {
-    if (parta::isPopUpWindow(number)) {
+    if (test::isPopUp(number)) {
         shell().popUp(number); // over the main window
         return;
     }
@@ -116,10 +146,8 @@ void NavigationTest::graph_data()
         row(w, "Command3", Effect::End);
         row(w, "Lbl19", Effect::PopUp, 41);
     }
-    for (int w = 1; w <= Shell::windowCount; ++w) {
-        if (parta::isPopUpWindow(w))
-            row(w, "Command1", Effect::Hide);
-    }
+    for (int w : test::popUpWindows)
+        row(w, "Command1", Effect::Hide);
 }
 
 void NavigationTest::graph()
@@ -153,6 +181,48 @@ void NavigationTest::graph()
     QCOMPARE(shownWindows(), expected);
     if (effect != Effect::End)
         QVERIFY(!shell().hasEnded());
+}
+
+void NavigationTest::moveShowsTheTargetBeforeHidingTheWindowLeft_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("variant"); // typed into the variant field first, unless empty
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("a grade") << 1 << ""
+                             << "Command1" << 3;
+    QTest::newRow("a topic") << 4 << ""
+                             << "Command3" << 14;
+    QTest::newRow("back from a menu") << 3 << ""
+                                      << "Command1" << 1;
+    QTest::newRow("a variant chosen") << 5 << "3"
+                                      << "Command2(0)" << 11;
+    QTest::newRow("another variant window") << 7 << "2"
+                                            << "Command2(0)" << 8;
+    QTest::newRow("the next task") << 13 << ""
+                                   << "Command3" << 16;
+    QTest::newRow("back from an exercise") << 14 << ""
+                                           << "Command1(0)" << 1;
+}
+
+// So that a full-size window is on screen throughout, a move shows the window
+// it goes to before it hides the one it leaves, whatever the window left does
+// after.
+void NavigationTest::moveShowsTheTargetBeforeHidingTheWindowLeft()
+{
+    QFETCH(int, from);
+    QFETCH(QString, variant);
+    QFETCH(QString, control);
+    QFETCH(int, to);
+
+    putOnScreen(from);
+    if (!variant.isEmpty())
+        type(from, QStringLiteral("Text2"), variant);
+    WindowsShownAndHidden windows;
+    click(from, control);
+    QCOMPARE(windows.seen,
+             (QStringList{QStringLiteral("show Form%1").arg(to), QStringLiteral("hide Form%1").arg(from)}));
 }
 
 void NavigationTest::gradeChainsEndWithExit_data()

@@ -1,0 +1,57 @@
+// The watch on messages that every test program runs with (support/testmain.h),
+// seen from outside: a test program that prints messages is run one test
+// function at a time, and passes or fails as the watch says.
+#include <QProcess>
+#include <QTest>
+
+class TestMainTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void unexpectedMessagesFail_data();
+    void unexpectedMessagesFail();
+};
+
+void TestMainTest::unexpectedMessagesFail_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<QString>("failure"); // what the log of a failed test says
+
+    QTest::newRow("a warning") << "unexpectedWarning" << false
+                               << "FAIL!  : MessageProbe::unexpectedWarning() Received a warning that "
+                                  "resulted in a failure:\na warning the test does not expect";
+    QTest::newRow("a critical message")
+        << "unexpectedCritical" << false
+        << "FAIL!  : MessageProbe::unexpectedCritical() Received a warning that resulted in a failure:\na "
+           "critical message the test does not expect";
+    QTest::newRow("a warning in cleanup()")
+        << "warningInCleanup" << false
+        << "FAIL!  : MessageProbe::warningInCleanup() Received a warning that resulted in a failure:\na "
+           "warning while the test cleans up";
+    QTest::newRow("an expected warning") << "expectedWarning" << true << "";
+    QTest::newRow("an expected warning that does not come")
+        << "expectedWarningMissing" << false << "Did not receive message: \"a warning that never comes\"";
+    QTest::newRow("the offscreen platform cannot raise a window") << "raisedWindow" << true << "";
+}
+
+void TestMainTest::unexpectedMessagesFail()
+{
+    QFETCH(QString, function);
+    QFETCH(bool, passes);
+    QFETCH(QString, failure);
+
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral(PARTA_MESSAGE_PROBE),
+                {QStringLiteral("-platform"), QStringLiteral("offscreen"), function});
+    QVERIFY(probe.waitForFinished(60000));
+    const QString log = QString::fromUtf8(probe.readAll());
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit, qPrintable(log));
+    QVERIFY2((probe.exitCode() == 0) == passes, qPrintable(log));
+    QVERIFY2(log.contains(failure), qPrintable(log));
+    // The one message dropped unseen.
+    QVERIFY2(!log.contains(QStringLiteral("does not support raise()")), qPrintable(log));
+}
+
+QTEST_GUILESS_MAIN(TestMainTest)
+#include "tst_testmain.moc"
