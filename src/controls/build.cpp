@@ -124,14 +124,14 @@ Label *addLabel(QWidget *window, const LabelRow &row)
     }
     const QPalette system = QApplication::palette();
     label->setAutoFillBackground(row.background.has_value() || row.toolTipColours);
-    if (row.toolTipColours)
+    if (row.toolTipColours) {
         setBackground(label, system.color(QPalette::ToolTipBase));
-    else if (row.background)
-        setBackground(label, row.background->toColor());
-    if (row.toolTipColours)
         setForeground(label, system.color(QPalette::ToolTipText));
-    else
+    } else {
+        if (row.background)
+            setBackground(label, row.background->toColor());
         setForeground(label, row.systemTextColour ? system.color(QPalette::WindowText) : row.text.toColor());
+    }
     if (row.helpCursor) {
         // "Справка": it opens the window's help window, from the keyboard too,
         // and F1 anywhere in the window does what a click on it does.
