@@ -51,8 +51,10 @@ std::unique_ptr<QWidget> createMainWindow(Navigation &navigation)
                                {Face::Georgia, 18, Weight::Bold, true},
                                {128, 128, 255}});
 
-    QObject::connect(grade7, &Button::clicked, w, [&navigation] { navigation.move(self, forms::grade7Menu); });
-    QObject::connect(grade8, &Button::clicked, w, [&navigation] { navigation.move(self, forms::grade8Menu); });
+    QObject::connect(grade7, &Button::clicked, w,
+                     [&navigation] { navigation.move(self, forms::grade7Menu); });
+    QObject::connect(grade8, &Button::clicked, w,
+                     [&navigation] { navigation.move(self, forms::grade8Menu); });
     QObject::connect(about, &Button::clicked, w, [&navigation] { navigation.popUp(forms::about); });
     QObject::connect(quit, &Button::clicked, w, [&navigation] { navigation.end(); });
     QObject::connect(help, &Label::clicked, w, [&navigation] { navigation.popUp(forms::mainWindowHelp); });
