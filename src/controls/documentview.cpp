@@ -6,7 +6,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QResource>
+#ifdef PARTA_HAVE_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -56,8 +58,10 @@ void DocumentView::setPicture(const QString &resource)
     // A screen reader names the picture by its lettering.
     setAccessibleName(titleOf(resource));
     sourceName = resource;
+#ifdef PARTA_HAVE_SVG
     delete picture;
     picture = nullptr;
+#endif
     prepared.reset();
     update();
 }
@@ -134,8 +138,12 @@ QRectF DocumentView::textRect(int position, int length) const
 
 bool DocumentView::hasContent() const
 {
+#ifdef PARTA_HAVE_SVG
     const bool showsPicture =
         !sourceName.isEmpty() && (!preparedPicture().isNull() || pictureRenderer().isValid());
+#else
+    const bool showsPicture = !sourceName.isEmpty() && !preparedPicture().isNull();
+#endif
     return showsPicture || (document && !document->isEmpty()) ||
            (paragraphLayout && !paragraphLayout->text().isEmpty());
 }
@@ -152,12 +160,14 @@ const QImage &DocumentView::preparedPicture() const
     return *prepared;
 }
 
+#ifdef PARTA_HAVE_SVG
 QSvgRenderer &DocumentView::pictureRenderer() const
 {
     if (!picture)
         picture = new QSvgRenderer(sourceName, const_cast<DocumentView *>(this));
     return *picture;
 }
+#endif
 
 void DocumentView::drawPicture(QPainter &painter) const
 {
@@ -165,9 +175,17 @@ void DocumentView::drawPicture(QPainter &painter) const
         painter.drawImage(0, 0, preparedPicture());
         return;
     }
+#ifdef PARTA_HAVE_SVG
     QSvgRenderer &renderer = pictureRenderer();
     if (renderer.isValid())
         renderer.render(&painter, QRectF(rect()));
+#else
+    // Without an SVG renderer, the prepared pixels are scaled to the screen.
+    if (!preparedPicture().isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(rect()), preparedPicture());
+    }
+#endif
 }
 
 void DocumentView::paintEvent(QPaintEvent *)
