@@ -2,6 +2,13 @@
 
 #include <QStringList>
 
+#ifdef Q_OS_WIN
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#endif
+
 #include <algorithm>
 #include <array>
 
@@ -34,7 +41,7 @@ constexpr std::array<FaceSubstitute, 11> table = {{
     {Face::MsReferenceSansSerif, "MS Reference Sans Serif", "DejaVu Sans", nullptr, nullptr, false},
 }};
 
-// The families of a row, the closest first.
+// The families that stand in for the face of a row, the closest first.
 QStringList familiesOf(const FaceSubstitute &row)
 {
     QStringList families{QString::fromUtf8(row.family)};
@@ -42,6 +49,50 @@ QStringList familiesOf(const FaceSubstitute &row)
         families.append(QString::fromUtf8(row.nextFamily));
     return families;
 }
+
+// The families a font of the row is drawn in, the first installed one taken.
+// Windows has the faces themselves, unless a machine lacks one; elsewhere the
+// families that stand in for them.
+QStringList fontFamiliesOf(const FaceSubstitute &row, bool bold)
+{
+    QStringList families =
+        bold && row.boldFamily ? QStringList{QString::fromUtf8(row.boldFamily)} : familiesOf(row);
+#ifdef Q_OS_WIN
+    families.prepend(QString::fromUtf8(row.faceName));
+#endif
+    return families;
+}
+
+#ifdef Q_OS_WIN
+// The families that stand in for the faces on Debian, in the folder "fonts"
+// beside the program, where the installer puts them with their licences: a
+// Windows machine without a face (without the office suite that brings most of
+// them) draws it in the same family as Debian does.
+void addBundledFamilies()
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    const QFileInfoList files =
+        folder.entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        qWarning("No faces in %s: faces the system lacks are drawn in whatever face it picks",
+                 qUtf8Printable(QDir::toNativeSeparators(folder.path())));
+    for (const QFileInfo &file : files) {
+        if (QFontDatabase::addApplicationFont(file.filePath()) < 0)
+            qWarning("The face %s cannot be read", qUtf8Printable(QDir::toNativeSeparators(file.filePath())));
+    }
+}
+
+// Windows hints a font to whole pixels unless told otherwise, which widens
+// text and breaks lines at other words than on Linux. Only vertical hinting
+// keeps each letter as wide as its design, as on Linux, where the same
+// families give the same lines. Documents take it from the program's font.
+void hintVerticallyOnly()
+{
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
+}
+#endif
 
 QFont::Weight qtWeight(Weight weight)
 {
@@ -74,6 +125,14 @@ const FaceSubstitute &substituteFor(Face face)
 
 void registerFontSubstitutions()
 {
+#ifdef Q_OS_WIN
+    static const bool ready = [] {
+        addBundledFamilies();
+        hintVerticallyOnly();
+        return true;
+    }();
+    Q_UNUSED(ready);
+#endif
     // Qt adds only the families a face does not have yet.
     for (const FaceSubstitute &row : table)
         QFont::insertSubstitutions(QString::fromUtf8(row.faceName), familiesOf(row));
@@ -83,14 +142,16 @@ QFont makeFont(const FontLook &look)
 {
     const FaceSubstitute &row = substituteFor(look.face);
     const bool bold = look.weight != Weight::Normal || row.alwaysBold;
-    const QStringList families =
-        bold && row.boldFamily ? QStringList{QString::fromUtf8(row.boldFamily)} : familiesOf(row);
+    const QStringList families = fontFamiliesOf(row, bold);
     QFont font(families.first());
     font.setFamilies(families);
     font.setPointSizeF(look.points);
     font.setWeight(row.alwaysBold ? QFont::Black : qtWeight(look.weight));
     font.setItalic(look.italic);
     font.setStyleStrategy(QFont::PreferAntialias);
+#ifdef Q_OS_WIN
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 

@@ -49,7 +49,9 @@ const FaceSubstitute &substituteFor(Face face);
 
 // Makes the installed family stand in for every face name, so that a face named
 // anywhere (in a document, say) never falls back to whatever fontconfig picks.
-// Safe to call any number of times.
+// On Windows it first adds the families in the folder "fonts" beside the
+// program, for the faces a machine lacks. Safe to call any number of times,
+// once there is an application.
 void registerFontSubstitutions();
 
 // The font for a table entry, in the installed family that replaces its face.

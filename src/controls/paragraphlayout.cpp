@@ -92,9 +92,11 @@ std::vector<QRectF> ParagraphLayout::inkRects() const
         const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> origins = run.positions();
+        // A blank has no ink, though Windows gives its glyph a box as wide as its advance.
+        const QList<quint32> blank = font.glyphIndexesForString(QStringLiteral(" "));
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             const QRectF ink = font.boundingRect(glyphs[i]);
-            if (!ink.isEmpty())
+            if (!ink.isEmpty() && !blank.contains(glyphs[i]))
                 rects.push_back(ink.translated(origins[i]));
         }
     }

@@ -7,6 +7,10 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace parta {
 
 namespace {
@@ -82,10 +86,55 @@ QStringList argumentList(int argc, char *argv[])
     return arguments;
 }
 
+#ifdef Q_OS_WIN
+namespace {
+
+// The console a Windows program started from one writes to: the program has
+// none of its own (it is a windowed program, so that the Start menu opens no
+// console beside its windows), and borrows the one it was started from.
+HANDLE consoleOf(DWORD stream)
+{
+    HANDLE handle = GetStdHandle(stream);
+    DWORD mode = 0;
+    if (handle && handle != INVALID_HANDLE_VALUE)
+        return GetConsoleMode(handle, &mode) ? handle : nullptr;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
+        return nullptr;
+    handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, 0, nullptr);
+    return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+}
+
+// A console shows the letters written to it as UTF-16 whatever its code page,
+// Cyrillic included; a pipe or a file gets UTF-8, with Windows' line ends.
+void write(const QString &text, DWORD stream, FILE *file)
+{
+    if (text.isEmpty())
+        return;
+    if (HANDLE console = consoleOf(stream)) {
+        const QString lines = QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        DWORD written = 0;
+        WriteConsoleW(console, reinterpret_cast<const wchar_t *>(lines.utf16()), DWORD(lines.size()),
+                      &written, nullptr);
+        return;
+    }
+    std::fputs(text.toUtf8().constData(), file);
+    std::fflush(file);
+}
+
+} // namespace
+
+void print(const CommandLineAnswer &answer)
+{
+    write(answer.standardOutput, STD_OUTPUT_HANDLE, stdout);
+    write(answer.standardError, STD_ERROR_HANDLE, stderr);
+}
+#else
 void print(const CommandLineAnswer &answer)
 {
     std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
     std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
 }
+#endif
 
 } // namespace parta

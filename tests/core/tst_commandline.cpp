@@ -45,8 +45,13 @@ void CommandLineTest::answers_data()
     const QString helpLine = QStringLiteral("  -h, --help     Shows this help and exits.");
     const QString versionLine = QStringLiteral("  -v, --version  Shows the version and exits.");
 
+    // The program's name in Cyrillic, whatever code page a Windows machine has.
+    const QString description =
+        QStringLiteral("Парта: Russian language exercises for pupils of grades 7 and 8.\n"
+                       "Without options it opens its main window.");
+
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << Stream::Out
-                            << QStringList{usage, helpLine, versionLine};
+                            << QStringList{usage, description, helpLine, versionLine};
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << Stream::Out << QStringList{usage};
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << Stream::Out
                                << QStringList{version};
@@ -78,8 +83,15 @@ void CommandLineTest::answers()
     program.setProcessEnvironment(withoutDisplay());
     program.start(QStringLiteral(PARTA_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(10000));
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    // UTF-8 everywhere; on Windows each line ends in a carriage return and a line feed.
+    QString out = QString::fromUtf8(program.readAllStandardOutput());
+    QString err = QString::fromUtf8(program.readAllStandardError());
+#ifdef Q_OS_WIN
+    for (QString *text : {&out, &err}) {
+        QCOMPARE(text->count(QStringLiteral("\r\n")), text->count(u'\n'));
+        text->remove(u'\r');
+    }
+#endif
 
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#ifdef PARTA_HAVE_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTest>
 #include <QWidget>
 
@@ -489,6 +491,7 @@ void ControlsTest::clickedButtonComesUpWithWhatTheClickChanged()
              fresh.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
+#ifdef PARTA_HAVE_SVG
 namespace {
 
 // The largest difference, over the channels of all pixels, between what a
@@ -520,6 +523,12 @@ int differenceFromSource(DocumentView &view, const QString &source)
 }
 
 } // namespace
+#endif
+
+// A build without Qt Svg (the Windows one) has no SVG renderer to hold its
+// pictures against: they are the pixels the asset tool drew from the SVG on
+// the build machine, which the Linux build checks.
+#define PARTA_NO_SVG_TO_COMPARE "This build has no SVG renderer to compare with (built without Qt Svg)"
 
 void ControlsTest::pictureLooksLikeItsSource_data()
 {
@@ -560,14 +569,19 @@ void ControlsTest::pictureLooksLikeItsSource()
     QVERIFY(pictureView);
     QCOMPARE(pictureView->source(), source);
 
+#ifdef PARTA_HAVE_SVG
     const int largest = differenceFromSource(*pictureView, source);
     QVERIFY2(largest >= 0 && largest <= 3, qPrintable(QString::number(largest)));
+#else
+    QSKIP(PARTA_NO_SVG_TO_COMPARE);
+#endif
 }
 
 // A view of another size than the picture's own draws the SVG to that size,
 // whether it is first shown at it or resized to it.
 void ControlsTest::pictureAtAnotherSizeIsDrawnToThatSize()
 {
+#ifdef PARTA_HAVE_SVG
     const QString source = QStringLiteral(":/pictures/pupil.svg");
     DocumentView view(nullptr);
     view.setPicture(source);
@@ -578,6 +592,9 @@ void ControlsTest::pictureAtAnotherSizeIsDrawnToThatSize()
     QVERIFY(differenceFromSource(view, source) <= 3);
     view.resize(118, 95);
     QCOMPARE(differenceFromSource(view, source), 0);
+#else
+    QSKIP(PARTA_NO_SVG_TO_COMPARE);
+#endif
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "controls/fonts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -28,9 +29,13 @@ static bool isInstalled(const QString &family)
                        [&family](const QString &installed) { return withoutFoundry(installed) == family; });
 }
 
-// The code name of the Debian release the test runs on: "bookworm", "trixie".
+// The code name of the Debian release the test runs on: "bookworm", "trixie";
+// "windows" on Windows, whose program carries the families of bookworm.
 static QString releaseCodeName()
 {
+#ifdef Q_OS_WIN
+    return QStringLiteral("windows");
+#endif
     QFile osRelease(QStringLiteral("/etc/os-release"));
     if (!osRelease.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
@@ -52,16 +57,32 @@ private Q_SLOTS:
     void faceNameResolvesThroughSubstitution_data() { faceComesOutInItsFamily_data(); }
     void faceNameResolvesThroughSubstitution();
     void boldGaramondKeepsCyrillic();
+    void boldAndItalicComeOutInTheirStyles_data();
+    void boldAndItalicComeOutInTheirStyles();
 
 private:
     QString release;
+    // On Windows, the families of the faces in the folder beside the program.
+    QStringList carriedFamilies;
 };
 
 void FontsTest::initTestCase()
 {
     registerFontSubstitutions();
     release = releaseCodeName();
-    if (release != u"bookworm" && release != u"trixie")
+#ifdef Q_OS_WIN
+    // A machine without the faces (Wine has none of them) takes the families
+    // the program carries, beside it.
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString &file :
+         folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+        carriedFamilies +=
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(folder.filePath(file)));
+    QVERIFY2(!carriedFamilies.isEmpty(), qPrintable(folder.path()));
+    for (const char *face : {"Times New Roman", "Arial", "Georgia", "Garamond", "Monotype Corsiva"})
+        QVERIFY2(!isInstalled(QString::fromUtf8(face)), face);
+#endif
+    if (release != u"bookworm" && release != u"trixie" && release != u"windows")
         QSKIP(qPrintable(
             QStringLiteral("the families are written out for Debian 12 (bookworm) and 13 (trixie), "
                            "not for \"%1\"")
@@ -104,6 +125,13 @@ void FontsTest::faceComesOutInItsFamily()
     const QFontInfo info(makeFont({static_cast<Face>(face), 12}));
     QCOMPARE(withoutFoundry(info.family()), family);
     QCOMPARE(info.bold(), bold);
+#ifdef Q_OS_WIN
+    // Windows lists the file of EB Garamond under its older family name.
+    const QString carried = family == u"EB Garamond" ? QStringLiteral("EB Garamond 12") : family;
+    QVERIFY2(carriedFamilies.contains(carried),
+             qPrintable(carried + QStringLiteral(" is not among the families beside the program: ") +
+                        carriedFamilies.join(QStringLiteral(", "))));
+#endif
 }
 
 void FontsTest::faceNameResolvesThroughSubstitution()
@@ -119,6 +147,39 @@ void FontsTest::boldGaramondKeepsCyrillic()
     const QFontInfo info(makeFont({Face::Garamond, 20.25, Weight::Bold}));
     QCOMPARE(info.family(), QStringLiteral("PT Serif"));
     QVERIFY(info.bold());
+}
+
+void FontsTest::boldAndItalicComeOutInTheirStyles_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("family");
+    const auto row = [](const char *name, Face face, Weight weight, bool italic, const char *family) {
+        QTest::newRow(name) << static_cast<int>(face) << static_cast<int>(weight) << italic
+                            << QString::fromUtf8(family);
+    };
+    row("Times New Roman bold italic", Face::TimesNewRoman, Weight::Bold, true, "Liberation Serif");
+    row("Times New Roman italic", Face::TimesNewRoman, Weight::Normal, true, "Liberation Serif");
+    row("MS Sans Serif bold", Face::MsSansSerif, Weight::Bold, false, "Liberation Sans");
+    row("Arial bold italic", Face::Arial, Weight::Bold, true, "Liberation Sans");
+    row("Georgia bold", Face::Georgia, Weight::Bold, false, "PT Serif");
+    row("Garamond italic", Face::Garamond, Weight::Normal, true, "EB Garamond");
+    row("Bookman Old Style semibold", Face::BookmanOldStyle, Weight::SemiBold, false, "URW Bookman");
+    row("Monotype Corsiva italic", Face::MonotypeCorsiva, Weight::Normal, true, "Z003");
+}
+
+// Bold and italic come out in the family's own bold and italic faces.
+void FontsTest::boldAndItalicComeOutInTheirStyles()
+{
+    QFETCH(int, face);
+    QFETCH(int, weight);
+    QFETCH(bool, italic);
+    QFETCH(QString, family);
+    const QFontInfo info(makeFont({static_cast<Face>(face), 12, static_cast<Weight>(weight), italic}));
+    QCOMPARE(withoutFoundry(info.family()), family);
+    QCOMPARE(info.bold(), weight != static_cast<int>(Weight::Normal));
+    QCOMPARE(info.italic(), italic);
 }
 
 QTEST_MAIN(FontsTest)

@@ -39,18 +39,31 @@ void printRunUnderWay()
 // options say so). Elsewhere the crash signals are caught here.
 #ifdef PARTA_SANITIZED
 constexpr int caughtSignals[] = {SIGABRT};
+#elif defined(_WIN32)
+// Windows has the C library's signals alone: no bus error, no sigaction.
+constexpr int caughtSignals[] = {SIGABRT, SIGSEGV, SIGFPE, SIGILL};
 #else
 constexpr int caughtSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 #endif
 constexpr std::size_t caughtSignalCount = std::size(caughtSignals);
 
 // The handlers that were there before, the test framework's: they have the last word.
+#ifdef _WIN32
+using SignalHandler = void (*)(int);
+std::array<SignalHandler, caughtSignalCount> previousActions = {};
+#else
 std::array<struct sigaction, caughtSignalCount> previousActions = {};
+#endif
 
 void restorePreviousHandlers()
 {
-    for (std::size_t i = 0; i < caughtSignalCount; ++i)
+    for (std::size_t i = 0; i < caughtSignalCount; ++i) {
+#ifdef _WIN32
+        std::signal(caughtSignals[i], previousActions[i]);
+#else
         sigaction(caughtSignals[i], &previousActions[i], nullptr);
+#endif
+    }
 }
 
 // The signal stays blocked while this runs, and reaches the previous handler
@@ -89,11 +102,16 @@ CrashReport::CrashReport(const RunLog &log)
 #ifdef PARTA_SANITIZED
     __sanitizer_set_death_callback(printRunUnderWay);
 #endif
+#ifdef _WIN32
+    for (std::size_t i = 0; i < caughtSignalCount; ++i)
+        previousActions[i] = std::signal(caughtSignals[i], printRunAndDie);
+#else
     struct sigaction action = {};
     action.sa_handler = printRunAndDie;
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < caughtSignalCount; ++i)
         sigaction(caughtSignals[i], &action, &previousActions[i]);
+#endif
 }
 
 CrashReport::~CrashReport()

@@ -198,6 +198,10 @@ void PlacementTest::popUpStaysWhollyOnScreen()
     QFETCH(Qt::Corner, corner);
     QFETCH(QPoint, openerAt);
     QFETCH(QPoint, popUpAt);
+#ifdef Q_OS_WIN
+    QSKIP("Windows gives a tool window (a pop-up) a lower title bar than the window beneath it; "
+          "the frames and places written out here are those of equal title bars");
+#endif
 
     if (opener != 1)
         shell().move(1, opener);

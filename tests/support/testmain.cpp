@@ -11,12 +11,18 @@ namespace parta::test {
 
 namespace {
 
-// The offscreen platform that the tests run on cannot raise a window, and says
-// so each time the program brings one to the front: the one message that is
-// dropped unseen.
-bool isOffscreenRaiseWarning(QtMsgType type, const QString &message)
+// Messages of the platform the tests run on, not of the program, dropped
+// unseen. The offscreen platform cannot raise a window, and says so each time
+// the program brings one to the front. Wine (where the Windows build's tests
+// run) lacks the call that scales a window's frame to its screen, and Qt's
+// Windows platform says so for each new window.
+bool isPlatformWarning(QtMsgType type, const QString &message)
 {
-    return type == QtWarningMsg && message == QStringLiteral("This plugin does not support raise()");
+    static const QRegularExpression wineFrameScaling(
+        QStringLiteral(R"(^EnableNonClientDpiScaling\(\) failed for HWND 0x[0-9a-f]+ \(120\))"));
+    // The second comes as a critical message, with the system's error text.
+    return (type == QtWarningMsg && message == QStringLiteral("This plugin does not support raise()")) ||
+           (type == QtCriticalMsg && wineFrameScaling.match(message).hasMatch());
 }
 
 // The test log's own handler, which knows the messages a test expects.
@@ -24,7 +30,7 @@ QtMessageHandler testLog = nullptr;
 
 void watchMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (isOffscreenRaiseWarning(type, message))
+    if (isPlatformWarning(type, message))
         return;
     const QCoreApplication *application = QCoreApplication::instance();
     const bool onTestThread = !application || QThread::currentThread() == application->thread();

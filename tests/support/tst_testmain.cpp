@@ -31,7 +31,10 @@ void TestMainTest::unexpectedMessagesFail_data()
     QTest::newRow("an expected warning") << "expectedWarning" << true << "";
     QTest::newRow("an expected warning that does not come")
         << "expectedWarningMissing" << false << "Did not receive message: \"a warning that never comes\"";
-    QTest::newRow("the offscreen platform cannot raise a window") << "raisedWindow" << true << "";
+    // The platform's own complaint: the offscreen platform cannot raise a
+    // window, and under Wine (the Windows build's tests) Qt's Windows platform
+    // cannot scale a window's frame.
+    QTest::newRow("the platform's message on a raised window") << "raisedWindow" << true << "";
 }
 
 void TestMainTest::unexpectedMessagesFail()
@@ -42,15 +45,21 @@ void TestMainTest::unexpectedMessagesFail()
 
     QProcess probe;
     probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QStringLiteral(PARTA_MESSAGE_PROBE),
-                {QStringLiteral("-platform"), QStringLiteral("offscreen"), function});
+#ifdef Q_OS_WIN
+    const QStringList platform; // Windows' own: the only one the Windows build has
+    const QString dropped = QStringLiteral("EnableNonClientDpiScaling");
+#else
+    const QStringList platform{QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    const QString dropped = QStringLiteral("does not support raise()");
+#endif
+    probe.start(QStringLiteral(PARTA_MESSAGE_PROBE), platform + QStringList{function});
     QVERIFY(probe.waitForFinished(60000));
     const QString log = QString::fromUtf8(probe.readAll());
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit, qPrintable(log));
     QVERIFY2((probe.exitCode() == 0) == passes, qPrintable(log));
     QVERIFY2(log.contains(failure), qPrintable(log));
-    // The one message dropped unseen.
-    QVERIFY2(!log.contains(QStringLiteral("does not support raise()")), qPrintable(log));
+    // The platform's message is dropped unseen.
+    QVERIFY2(!log.contains(dropped), qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(TestMainTest)
