@@ -54,7 +54,9 @@ void LaidOutText::draw(QPainter &painter, const QRectF &rect, Qt::Alignment alig
 {
     // The font as the painter's device sizes it, as drawText takes it: a
     // window on a screen of another resolution lays its captions out anew.
-    // (Fonts compare equal whatever resolution they are sized for.)
+    // (Fonts compare equal whatever resolution they are sized for.) What the
+    // font leaves unset comes from the program's font, as the painter takes it
+    // (on Windows that sets the hinting).
     const int resolution = painter.device()->logicalDpiY();
     if (!layout || text != laidOutText || font != laidOutFont || resolution != laidOutResolution ||
         rect.size() != laidOutSize) {
@@ -62,7 +64,7 @@ void LaidOutText::draw(QPainter &painter, const QRectF &rect, Qt::Alignment alig
         laidOutFont = font;
         laidOutResolution = resolution;
         laidOutSize = rect.size();
-        layOut(text, QFont(font, painter.device()), rect.size());
+        layOut(text, QFont(font.resolve(QFont()), painter.device()), rect.size());
     }
     if (text.isEmpty())
         return;

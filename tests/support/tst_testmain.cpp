@@ -54,7 +54,8 @@ void TestMainTest::unexpectedMessagesFail()
 #endif
     probe.start(QStringLiteral(PARTA_MESSAGE_PROBE), platform + QStringList{function});
     QVERIFY(probe.waitForFinished(60000));
-    const QString log = QString::fromUtf8(probe.readAll());
+    // Lines end in a carriage return and a line feed on Windows.
+    const QString log = QString::fromUtf8(probe.readAll()).remove(u'\r');
     QVERIFY2(probe.exitStatus() == QProcess::NormalExit, qPrintable(log));
     QVERIFY2((probe.exitCode() == 0) == passes, qPrintable(log));
     QVERIFY2(log.contains(failure), qPrintable(log));
