@@ -9,6 +9,8 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+
+#include <shellapi.h>
 #endif
 
 namespace parta {
@@ -80,6 +82,18 @@ CommandLineAnswer readCommandLine(const QStringList &arguments)
 
 QStringList argumentList(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    // argv holds the arguments in the machine's ANSI code page, which writes no
+    // Cyrillic on most machines; Windows keeps them whole in UTF-16.
+    int count = 0;
+    if (wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        QStringList arguments;
+        for (int i = 0; i < count; ++i)
+            arguments.append(QString::fromWCharArray(wide[i]));
+        LocalFree(wide);
+        return arguments;
+    }
+#endif
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

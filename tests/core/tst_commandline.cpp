@@ -70,6 +70,10 @@ void CommandLineTest::answers_data()
     QTest::newRow("an argument") << QStringList{QStringLiteral("lesson.txt")} << 2 << Stream::Err
                                  << QStringList{QStringLiteral("parta: Unexpected argument 'lesson.txt'.\n") +
                                                 usage};
+    // Named back letter for letter, whatever code page a Windows machine has.
+    QTest::newRow("an argument in Cyrillic")
+        << QStringList{QStringLiteral("урок.txt")} << 2 << Stream::Err
+        << QStringList{QStringLiteral("parta: Unexpected argument 'урок.txt'.\n") + usage};
 }
 
 void CommandLineTest::answers()
