@@ -8,9 +8,8 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
-
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace parta {
