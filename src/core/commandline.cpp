@@ -8,8 +8,11 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
-#include <shellapi.h>
+// shellapi.h needs windows.h before it.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 #endif
 
 namespace parta {
