@@ -6,7 +6,7 @@
 
 namespace parta {
 
-void appendClickableLabels(QWidget *window, QWidget *last)
+QWidget *appendClickableLabels(QWidget *window, QWidget *last)
 {
     QList<Label *> labels;
     // Items without a caption yet too: they take the focus once they have one.
@@ -15,7 +15,7 @@ void appendClickableLabels(QWidget *window, QWidget *last)
             labels.append(label);
     }
     if (labels.isEmpty())
-        return;
+        return last;
     if (!last) {
         // The last control that Tab reaches before coming back round to the first.
         for (QWidget *next = window->nextInFocusChain(); next && next != window;
@@ -25,20 +25,25 @@ void appendClickableLabels(QWidget *window, QWidget *last)
         }
     }
     if (!last)
-        return;
-    // Qt leaves a control that takes no focus out of the order it sets, so the
-    // items without a caption take it while they are put in place.
-    QList<Qt::FocusPolicy> policies;
+        return nullptr;
     for (Label *label : labels) {
-        policies.append(label->focusPolicy());
-        label->setFocusPolicy(Qt::TabFocus);
-    }
-    for (Label *label : labels) {
-        QWidget::setTabOrder(last, label);
+        placeInFocusChainAfter(last, label);
         last = label;
     }
-    for (qsizetype i = 0; i < labels.size(); ++i)
-        labels[i]->setFocusPolicy(policies[i]);
+    return last;
+}
+
+void placeInFocusChainAfter(QWidget *last, QWidget *control)
+{
+    // Qt leaves a control that takes no focus out of the order it sets, on
+    // either side: both take it while the order is set.
+    const Qt::FocusPolicy lastPolicy = last->focusPolicy();
+    const Qt::FocusPolicy controlPolicy = control->focusPolicy();
+    last->setFocusPolicy(Qt::TabFocus);
+    control->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(last, control);
+    last->setFocusPolicy(lastPolicy);
+    control->setFocusPolicy(controlPolicy);
 }
 
 } // namespace parta

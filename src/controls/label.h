@@ -41,6 +41,11 @@ public:
     void setCaption(const QString &newCaption);
     bool isEmptyItem() const { return labelRole != LabelRole::Text && text().isEmpty(); }
 
+    // A caption whose words a screen reader hears in the name of the control
+    // beside it, and so does not read on its own.
+    void setReadInAnotherName(bool readElsewhere) { readInAnotherName = readElsewhere; }
+    bool isReadInAnotherName() const { return readInAnotherName; }
+
 Q_SIGNALS:
     void clicked();
 
@@ -61,6 +66,7 @@ private:
     LabelRole labelRole = LabelRole::Text;
     std::function<bool()> checkedState;
     bool toldChecked = false; // the checked state a screen reader was last told
+    bool readInAnotherName = false;
     LaidOutText caption;
 };
 

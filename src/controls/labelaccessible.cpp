@@ -32,8 +32,8 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         // An item without text yet, or a caption a screen reader reads as the
-        // name of the control it captions.
-        if (label()->isEmptyItem() || label()->buddy())
+        // name, or in the name, of the control it captions.
+        if (label()->isEmptyItem() || label()->buddy() || label()->isReadInAnotherName())
             state.invisible = true;
         const LabelRole role = label()->role();
         if (role == LabelRole::CheckBox || role == LabelRole::RadioButton) {

@@ -3,6 +3,7 @@
 #include "edges.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 
 #include <limits>
@@ -62,11 +63,28 @@ void TextBox::paintEvent(QPaintEvent *event)
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {
-    QLineEdit::focusInEvent(event);
-    if (caretToGap && hasSelectedText()) {
-        const qsizetype gap = text().indexOf(u' ');
-        setCursorPosition(static_cast<int>(gap < 0 ? text().size() : gap));
+    const Qt::FocusReason reason = event->reason();
+    const bool byKey =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (!caretToGap || !byKey) {
+        QLineEdit::focusInEvent(event);
+        return;
     }
+    // The word is not selected, as a key would have it; the caret goes to the
+    // gap only once the focus has been announced: a screen reader that hears of
+    // a caret moving in a box before it hears of the focus takes the box for
+    // focused already and says nothing of it.
+    QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&unselected);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus())
+                return;
+            const qsizetype gap = text().indexOf(u' ');
+            setCursorPosition(static_cast<int>(gap < 0 ? text().size() : gap));
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace parta

@@ -21,6 +21,9 @@ public:
     // replace it) and the caret stands at the gap, its first blank.
     void setCaretToGap(bool toGap) { caretToGap = toGap; }
 
+    // Where the caret is drawn, in the box's own coordinates.
+    QRect caretRect() const { return cursorRect(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -33,8 +33,15 @@ public:
 
     int number() const { return windowNumber; }
 
+    // A pop-up window whose text is its message (About, a rule, a help, the
+    // praise): a screen reader takes it for a dialog and reads its text, or
+    // else its description, when it opens.
+    void setReadAsMessage(bool message) { readAsMessage = message; }
+    bool isReadAsMessage() const { return readAsMessage; }
+
 private:
     int windowNumber;
+    bool readAsMessage = false;
 };
 
 QString windowName(int number);

@@ -11,6 +11,8 @@
 #include "frame/selectablelabels.h"
 #include "frame/topic.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <vector>
 
@@ -50,6 +52,15 @@ LabelRow itemRow(const char *name, int left, int top)
             .border = true};
 }
 
+// How an item writes НЕ, for a listener, to whom the two members of a pair
+// sound alike: «раздельно» where НЕ stands as a word of its own, else «слитно».
+QString spellingOf(const QString &item)
+{
+    static const QRegularExpression apart(QStringLiteral("(^|\\s)не\\s"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return apart.match(item).hasMatch() ? QStringLiteral("раздельно") : QStringLiteral("слитно");
+}
+
 class NegationTopic : public Topic {
 public:
     void build(QWidget *window) override
@@ -77,6 +88,8 @@ public:
             setText(labels[2 * p], QString::fromUtf8(pairs[p].left));
             setText(labels[2 * p + 1], QString::fromUtf8(pairs[p].right));
         }
+        for (QWidget *label : labels)
+            label->setAccessibleDescription(spellingOf(textOf(label)));
     }
 
     ItemMarks check(int variant) override
@@ -93,6 +106,8 @@ public:
     {
         items.deselectAll();
         clearTexts(items.labels());
+        for (QWidget *label : items.labels())
+            label->setAccessibleDescription(QString());
     }
 
 private:

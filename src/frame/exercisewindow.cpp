@@ -1,5 +1,6 @@
 #include "exercisewindow.h"
 
+#include "controls/announcement.h"
 #include "controls/build.h"
 #include "controls/button.h"
 #include "controls/focuschain.h"
@@ -66,11 +67,13 @@ ExerciseWindow::ExerciseWindow(Navigation &navigation_, const ExerciseWindowData
     if (errorCounter)
         errorCounter->setAccessibleName(QStringLiteral("Ошибки:"));
     // The captions name the field and the counter: a screen reader reads them
-    // as those controls' names, not a second time on their own.
+    // as those controls' names, not a second time on their own. The counter's
+    // name carries the count after its caption's words, so the caption is not
+    // its label too, which a screen reader would say before the name.
     if (variantCaption && variantField)
         variantCaption->setBuddy(variantField);
     if (errorsCaption && errorCounter)
-        errorsCaption->setBuddy(errorCounter);
+        errorsCaption->setReadInAnotherName(true);
     applyFocusOrder(table);
 
     connect(newTaskButton, &Button::clicked, this, &ExerciseWindow::newTask);
@@ -97,7 +100,10 @@ void ExerciseWindow::applyFocusOrder(const ExerciseWindowData &table)
         order.append(namedControl(this, table, name));
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    appendClickableLabels(this, order.isEmpty() ? nullptr : order.last());
+    QWidget *last = appendClickableLabels(this, order.isEmpty() ? nullptr : order.last());
+    // The counter comes last, and Tab reaches it while it shows a count.
+    if (errorCounter && last)
+        placeInFocusChainAfter(last, errorCounter);
 
     QWidget *first = table.firstFocus ? namedControl(this, table, table.firstFocus) : nullptr;
     if (!first) {
@@ -116,6 +122,7 @@ void ExerciseWindow::resetFrame(bool checkEnabled)
     if (errorCounter) {
         errorCounter->clear();
         errorCounter->setAccessibleName(QStringLiteral("Ошибки:"));
+        errorCounter->setFocusPolicy(Qt::NoFocus);
     }
 }
 
@@ -129,6 +136,7 @@ void ExerciseWindow::startTopicTask()
 void ExerciseWindow::showErrors(int errors)
 {
     errorCounter->setText(QString::number(errors));
+    errorCounter->setFocusPolicy(Qt::TabFocus);
     const QString count = QStringLiteral("Ошибки: %1").arg(errors);
     errorCounter->setAccessibleName(count);
     QAccessibleEvent nameChanged(errorCounter, QAccessible::NameChanged);
@@ -223,6 +231,8 @@ void ExerciseWindow::newTask()
         if (const std::optional<int> variant = chosenVariant()) {
             topic->load(*variant);
             loadedVariant->setText(QString::number(*variant));
+            // The items change where the pupil's eyes are, not where the focus is.
+            announce(newTaskButton, QStringLiteral("Загружен вариант %1").arg(*variant));
         }
         rewriteField(rules.field.onNewTask);
         break;

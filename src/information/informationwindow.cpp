@@ -2,6 +2,7 @@
 
 #include "controls/build.h"
 #include "controls/button.h"
+#include "controls/documentview.h"
 #include "controls/headerrows.h"
 #include "controls/label.h"
 #include "controls/navigation.h"
@@ -188,7 +189,10 @@ const std::array<InformationWindowData, 24> windows = {{
 // first time it is shown and is left where the pupil puts it afterwards.
 class InformationWindow : public Window {
 public:
-    InformationWindow(const WindowLook &look, bool centreOnce) : Window(look), centrePending(centreOnce) {}
+    InformationWindow(const WindowLook &look, bool centreOnce) : Window(look), centrePending(centreOnce)
+    {
+        setReadAsMessage(true);
+    }
 
 protected:
     void showEvent(QShowEvent *event) override
@@ -228,6 +232,14 @@ std::unique_ptr<QWidget> createInformationWindow(int number, Navigation &navigat
     }
     auto *ok = addButton(w, data->button);
     ok->setFocus();
+    // Read as a message when it opens: its texts, or where it has none (the
+    // praise) the lettering of its pictures, which describes it.
+    QStringList lettering;
+    for (const auto *view : w->findChildren<DocumentView *>()) {
+        if (view->text().isEmpty())
+            lettering.append(view->accessibleName());
+    }
+    w->setAccessibleDescription(lettering.join(u' '));
     QObject::connect(ok, &Button::clicked, w, [&navigation, number] { navigation.hide(number); });
     // Esc closes the window as its button does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), w);

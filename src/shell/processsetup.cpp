@@ -2,6 +2,8 @@
 
 #include "controls/fonts.h"
 #include "controls/labelaccessible.h"
+#include "controls/latescreenreader.h"
+#include "controls/textboxaccessible.h"
 #include "controls/widgetroles.h"
 #include "core/applicationinfo.h"
 
@@ -33,6 +35,8 @@ void setUpProcess()
     registerResources();
     registerFontSubstitutions();
     registerLabelAccessibility();
+    registerTextBoxAccessibility();
+    retellWhenScreenReaderJoins();
     registerWidgetRoles();
     if (qobject_cast<QApplication *>(QCoreApplication::instance()) &&
         QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)

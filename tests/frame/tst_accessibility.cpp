@@ -22,6 +22,13 @@ private Q_SLOTS:
     void toggleActionSelects();
     void checkIsAnnounced();
     void verdictsDescribeTheItems();
+    void negationItemsSayHowTheyAreWritten_data();
+    void negationItemsSayHowTheyAreWritten();
+    void popUpsAreReadAsMessages_data();
+    void popUpsAreReadAsMessages();
+    void textBoxIsOneRunOfText_data();
+    void textBoxIsOneRunOfText();
+    void counterIsSaidOnceAndReachedByTab();
 
 private:
     QAccessibleInterface *of(int number, const QString &name)
@@ -125,8 +132,10 @@ void AccessibilityTest::loadedItemsAreNamedAndDescribed_data()
         << 13 << "Text7"
         << "Запятая после \"ребята\""
         << "Вокруг дуба толпились ребята сбежавшиеся с соседних дворов.";
-    QTest::newRow("Form16 item, its caption trimmed") << 16 << "Label2"
-                                                      << "Незакончившееся вовремя собрание." << QString();
+    QTest::newRow("Form16 item, its caption trimmed, and how it writes НЕ")
+        << 16 << "Label2"
+        << "Незакончившееся вовремя собрание."
+        << "слитно";
     QTest::newRow("Form18 option, with its question") << 18 << "Label10"
                                                       << "в) Уже совсем стемнело."
                                                       << "1) Выберите назывное предложение.";
@@ -211,6 +220,130 @@ void AccessibilityTest::verdictsDescribeTheItems()
     loadForm14(QStringLiteral("2"));
     QCOMPARE(first->text(QAccessible::Description), QStringLiteral("Она сидела за столом бледная."));
     QCOMPARE(second->text(QAccessible::Description), QStringLiteral("Скрипач кончил играть."));
+}
+
+// The two members of a pair sound alike; each says whether it writes НЕ
+// together with the word or apart, and keeps saying it beside its verdict.
+void AccessibilityTest::negationItemsSayHowTheyAreWritten_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("rightOfPair1");  // the correctly written member of the first pair
+    QTest::addColumn<QStringList>("spellings"); // Label2, Label7, Label8, … Label17
+
+    QTest::newRow("variant 1") << "1"
+                               << "Label7"
+                               << test::names({"слитно", "раздельно", "слитно", "раздельно", "раздельно",
+                                               "слитно", "слитно", "раздельно", "раздельно", "слитно",
+                                               "раздельно", "слитно"});
+    QTest::newRow("variant 2") << "2"
+                               << "Label2"
+                               << test::names({"слитно", "раздельно", "слитно", "раздельно", "слитно",
+                                               "раздельно", "слитно", "раздельно", "раздельно", "слитно",
+                                               "слитно", "раздельно"});
+    QTest::newRow("variant 3") << "3"
+                               << "Label7"
+                               << test::names({"раздельно", "слитно", "раздельно", "слитно", "слитно",
+                                               "раздельно", "раздельно", "слитно", "раздельно", "слитно",
+                                               "раздельно", "слитно"});
+}
+
+void AccessibilityTest::negationItemsSayHowTheyAreWritten()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, rightOfPair1);
+    QFETCH(QStringList, spellings);
+    const QStringList items = test::names({"Label2", "Label7", "Label8", "Label9", "Label10", "Label11",
+                                           "Label12", "Label13", "Label14", "Label15", "Label16", "Label17"});
+    loadVariant(16, variant);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        QCOMPARE(of(16, items[i])->text(QAccessible::Description), spellings[i]);
+    // Nothing selected: the right member of each pair is marked as missed.
+    click(16, QStringLiteral("Command4"));
+    QCOMPARE(of(16, rightOfPair1)->text(QAccessible::Description),
+             QStringLiteral("ошибка — ") + spellings[items.indexOf(rightOfPair1)]);
+}
+
+// A pop-up window whose text is its message is a dialog, which a screen reader
+// reads whole when it opens; the praise, which shows pictures only, is
+// described by their lettering. The full-size windows stay windows.
+void AccessibilityTest::popUpsAreReadAsMessages_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("main window") << 1 << int(QAccessible::Window) << QString();
+    QTest::newRow("grade menu") << 4 << int(QAccessible::Window) << QString();
+    QTest::newRow("exercise") << 14 << int(QAccessible::Window) << QString();
+    QTest::newRow("About") << 2 << int(QAccessible::Dialog) << QString();
+    QTest::newRow("a rule") << 12 << int(QAccessible::Dialog) << QString();
+    QTest::newRow("a help") << 27 << int(QAccessible::Dialog) << QString();
+    QTest::newRow("praise") << 20 << int(QAccessible::Dialog) << "МОЛОДЕЦ! Ни одной ошибки!";
+}
+
+void AccessibilityTest::popUpsAreReadAsMessages()
+{
+    QFETCH(int, number);
+    QFETCH(int, role);
+    QFETCH(QString, description);
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(window(number));
+    QCOMPARE(int(shown->role()), role);
+    QCOMPARE(shown->text(QAccessible::Description), description);
+}
+
+// Whatever the offset, a box's text is one run of attributes, from its first
+// letter to past its last; a screen reader that splits the text by its runs
+// then reads the whole word, the caret standing at its end too.
+void AccessibilityTest::textBoxIsOneRunOfText_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("caret");
+
+    QTest::newRow("first letter") << 0 << 11;
+    QTest::newRow("a letter inside") << 4 << 11;
+    QTest::newRow("last letter") << 10 << 11;
+    QTest::newRow("past the last letter") << 11 << 11;
+    QTest::newRow("the caret's offset, at the end") << -2 << 11;
+    QTest::newRow("the caret's offset, at the start") << -2 << 0;
+}
+
+void AccessibilityTest::textBoxIsOneRunOfText()
+{
+    QFETCH(int, offset);
+    QFETCH(int, caret);
+    loadVariant(21, QStringLiteral("1"));
+    paste(21, QStringLiteral("Text1(5)"), QStringLiteral("уравновешен"));
+    static_cast<QLineEdit *>(control(21, QStringLiteral("Text1(5)")))->setCursorPosition(caret);
+    QAccessibleTextInterface *box = of(21, QStringLiteral("Text1(5)"))->textInterface();
+    QVERIFY(box);
+    int start = -1;
+    int end = -1;
+    box->attributes(offset, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 11);
+    QCOMPARE(box->text(start, end), QStringLiteral("уравновешен"));
+}
+
+// The count is in the counter's name; its caption is not its label too, which
+// a screen reader would say before the name («Ошибки: Ошибки: 7»). Tab reaches
+// the counter, last in the window, while it shows a count.
+void AccessibilityTest::counterIsSaidOnceAndReachedByTab()
+{
+    shell().move(1, 9);
+    QAccessibleInterface *counter = of(9, QStringLiteral("Label4"));
+    QVERIFY(counter->relations(QAccessible::Label).isEmpty());
+    QVERIFY(of(9, QStringLiteral("Label3"))->state().invisible);
+    QVERIFY(!focusChain(9).contains(QStringLiteral("Label4")));
+    click(9, QStringLiteral("l1"));
+    click(9, QStringLiteral("Command4"));
+    QCOMPARE(counter->text(QAccessible::Name), QStringLiteral("Ошибки: 7"));
+    QVERIFY(counter->relations(QAccessible::Label).isEmpty());
+    // Right after the last of the labels that Tab reaches, "Справка".
+    const QStringList chain = focusChain(9);
+    QCOMPARE(chain.indexOf(QStringLiteral("Label4")), chain.indexOf(QStringLiteral("Label13")) + 1);
+    QVERIFY(counter->state().focusable);
+    click(9, QStringLiteral("Command2"));
+    QVERIFY(!focusChain(9).contains(QStringLiteral("Label4")));
 }
 
 QTEST_MAIN(AccessibilityTest)
