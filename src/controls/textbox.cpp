@@ -26,6 +26,11 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     QLineEdit::setFrame(false);
     setBorder(true);
     coverWhenOpaque();
+    // A new word, set while the pupil is elsewhere, has its caret at its gap.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus())
+            putCaretAtGap();
+    });
 }
 
 void TextBox::coverWhenOpaque()
@@ -61,6 +66,20 @@ void TextBox::paintEvent(QPaintEvent *event)
     drawEdge(painter, rect(), sunken);
 }
 
+void TextBox::setCaretToGap(bool toGap)
+{
+    caretToGap = toGap;
+    putCaretAtGap();
+}
+
+void TextBox::putCaretAtGap()
+{
+    if (!caretToGap)
+        return;
+    const qsizetype gap = text().indexOf(u' ');
+    setCursorPosition(static_cast<int>(gap < 0 ? text().size() : gap));
+}
+
 void TextBox::focusInEvent(QFocusEvent *event)
 {
     const Qt::FocusReason reason = event->reason();
@@ -70,21 +89,15 @@ void TextBox::focusInEvent(QFocusEvent *event)
         QLineEdit::focusInEvent(event);
         return;
     }
-    // The word is not selected, as a key would have it; the caret goes to the
-    // gap only once the focus has been announced: a screen reader that hears of
-    // a caret moving in a box before it hears of the focus takes the box for
-    // focused already and says nothing of it.
+    // Given as a focus of another kind, the focus selects nothing.
     QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&unselected);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!hasFocus())
-                return;
-            const qsizetype gap = text().indexOf(u' ');
-            setCursorPosition(static_cast<int>(gap < 0 ? text().size() : gap));
-        },
-        Qt::QueuedConnection);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    putCaretAtGap();
 }
 
 } // namespace parta

@@ -18,8 +18,12 @@ public:
 
     // A box that holds a word with a gap: when Tab or a shortcut brings the
     // focus into it, the word is not selected (the first letter typed would
-    // replace it) and the caret stands at the gap, its first blank.
-    void setCaretToGap(bool toGap) { caretToGap = toGap; }
+    // replace it) and the caret stands at the gap, its first blank (at the end
+    // of a word without one). The caret is put there while the box has no
+    // focus, so that it does not move as the focus comes: a screen reader that
+    // hears of a caret moving in a box before it hears of the focus takes the
+    // box for focused already and says nothing of it.
+    void setCaretToGap(bool toGap);
 
     // Where the caret is drawn, in the box's own coordinates.
     QRect caretRect() const { return cursorRect(); }
@@ -28,9 +32,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void coverWhenOpaque();
+    void putCaretAtGap();
 
     bool border = true;
     bool caretToGap = false;
