@@ -26,9 +26,10 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     QLineEdit::setFrame(false);
     setBorder(true);
     coverWhenOpaque();
-    // A new word, set while the pupil is elsewhere, has its caret at its gap.
+    // A new word, set while the pupil is elsewhere, has its caret at its gap
+    // (setting a text leaves the box unmodified; the pupil's typing does not).
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!hasFocus())
+        if (!hasFocus() && !isModified())
             putCaretAtGap();
     });
 }

@@ -10,15 +10,18 @@ import sys
 
 from orca import debug
 
-_println = debug.println
+# The function every line of the debug file goes through: println in Orca 43
+# (Debian 12), _print_text in later versions.
+name = "_print_text" if hasattr(debug, "_print_text") else "println"
+write = getattr(debug, name)
 
 
-def println(*args, **kwargs):
-    _println(*args, **kwargs)
+def write_and_flush(*args, **kwargs):
+    write(*args, **kwargs)
     if debug.debugFile:
         debug.debugFile.flush()
 
 
-debug.println = println
+setattr(debug, name, write_and_flush)
 sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")

@@ -20,6 +20,10 @@ done
   { echo "speech-dispatcher's generic module is missing: skipped"; exit 77; }
 /usr/bin/python3 -c 'import pyatspi, orca' 2>/dev/null ||
   { echo "Orca's Python modules are missing: skipped"; exit 77; }
+# What Orca 48 (Debian 13) says differs; the test does not know it yet.
+version=$(/usr/bin/python3 -c 'from orca import orca_platform; print(orca_platform.version)')
+[[ "${version%%.*}" == 43 ]] ||
+  { echo "Orca $version: this test knows what Orca 43 (Debian 12) says, not yet this version: skipped"; exit 77; }
 
 work=$(mktemp -d)
 xvfb=

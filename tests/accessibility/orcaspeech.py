@@ -12,7 +12,8 @@ window manager and again with openbox.
     orcaspeech.py <at-spi-bus-launcher> <program> <work folder>
 
 PARTA_SCREEN_READER_TRANSCRIPT=1 prints what was spoken in each scenario;
-Orca's echo of the keys pressed is marked «key».
+Orca's echo of the keys pressed is marked «key». PARTA_ORCA_SCENARIOS=<words>
+runs only the scenarios whose names hold one of the words (comma-separated).
 """
 
 import os
@@ -28,26 +29,25 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = 10  # seconds to wait for speech that must come
 QUIET = 0.05  # the pause between looks at Orca's debug file
 
-# Orca's words for the roles and states, in Russian.
-BUTTON = "нажимаемая кнопка"
+# Orca's words for the roles, in Russian, as patterns: at-spi2 2.46 (Debian
+# 12) and 2.56 (Debian 13) name some roles differently.
+BUTTON = "(?:нажимаемая )?кнопка"
 TEXT = "текст"
-CHECK_BOX = "кнопка-флажок"
-RADIO_BUTTON = "радио-кнопка"
+CHECK_BOX = "(?:кнопка-)?флажок"
+RADIO_BUTTON = "(?:радио-кнопка|переключатель)"
 LABEL = "метка"
 DIALOG = "диалог"
 FRAME = "рамка"
 # What Orca says of a control the focus comes to: its name, its role, and a
 # state after the role where it has one.
-FOCUS = re.compile(r"\b(%s)(\.|$| не | отмечено| выбрано)" % "|".join(
-    re.escape(role) for role in (BUTTON, TEXT, CHECK_BOX, RADIO_BUTTON, LABEL)))
+FOCUS = re.compile(r"(?<![\w-])(%s)(\.|$| не | отмечено| выбрано)" % "|".join(
+    (BUTTON, TEXT, CHECK_BOX, RADIO_BUTTON, LABEL)))
 
 
 class Utterance:
-    def __init__(self, text):
+    def __init__(self, text, key):
         self.text = text
-        # Orca's echo of a key ends in a blank ('табуляция ', 'пробел ', 'и ');
-        # what the program has it say never does (its names are trimmed).
-        self.key = text.endswith(" ")
+        self.key = key  # Orca's echo of a key pressed, not the program's speech
 
     def __repr__(self):
         return ("key «%s»" if self.key else "«%s»") % self.text.strip()
@@ -57,13 +57,18 @@ class Speech:
     """What Orca says, read from its debug file as it is written."""
 
     RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
-    SPOKEN = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$", re.S)
+    SPOKEN = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'(\s*\{.*\})?\s*$", re.S)
+    # Orca 48 (Debian 13) writes this record before each message it speaks,
+    # and none before its echo of a key.
+    MESSAGE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH: Speak ")
 
     def __init__(self, path):
         self.path = path
         self.read = 0
         self.pending = ""  # a record whose lines may go on
         self.utterances = []
+        self.marks_messages = False  # the debug file marks messages (Orca 48)
+        self.message_next = False
 
     def poll(self):
         try:
@@ -89,9 +94,18 @@ class Speech:
         self._close(only_whole=True)
 
     def _close(self, only_whole=False):
+        if self.pending and self.MESSAGE.match(self.pending):
+            self.marks_messages = self.message_next = True
+            self.pending = ""
+            return
         spoken = self.SPOKEN.match(self.pending) if self.pending else None
         if spoken:
-            self.utterances.append(Utterance(spoken.group(1)))
+            text = spoken.group(1)
+            # Orca 43 (Debian 12) ends its echo of a key with a blank; what the
+            # program has it say never does (its names are trimmed).
+            key = not self.message_next if self.marks_messages else text.endswith(" ")
+            self.utterances.append(Utterance(text, key))
+            self.message_next = False
         if spoken or not only_whole:
             self.pending = ""
 
@@ -390,7 +404,7 @@ def items(pupil, first, count, answer):
 def select(keys):
     """Space on the items of these numbers (from 1), each heard selected."""
     def answer(pupil, i, heard, mark):
-        assert CHECK_BOX in heard or RADIO_BUTTON in heard, f"item {i + 1} is heard as «{heard}»"
+        assert re.search(f"{CHECK_BOX}|{RADIO_BUTTON}", heard), f"item {i + 1} is heard as «{heard}»"
         if i + 1 in keys:
             pupil.key("space", r"(?<!не )(отмечено|выбрано)")
     return answer
@@ -399,7 +413,7 @@ def select(keys):
 def commas(places):
     """A comma typed into the boxes of these numbers (from 1) in Tab order."""
     def answer(pupil, i, heard, mark):
-        assert heard.startswith("Запятая после") and TEXT in heard, f"box {i + 1} is heard as «{heard}»"
+        assert re.match(f"Запятая после .* {TEXT}", heard), f"box {i + 1} is heard as «{heard}»"
         if i + 1 in places:
             pupil.type(",")
     return answer
@@ -413,7 +427,7 @@ def boxes(pupil, answers, limit=80):
     for _ in range(limit):
         mark = pupil.speech.mark()
         heard = pupil.tab()
-        name = heard.split(f" {TEXT}")[0] if TEXT in heard else None
+        name = heard.split(f" {TEXT}")[0] if f" {TEXT}" in heard else None
         answer = todo.pop(name, None)
         if isinstance(answer, str):
             pupil.type(answer)
@@ -478,10 +492,56 @@ def check_faultless(pupil, title, verdicts):
 
 
 def leave(pupil, button, window):
-    """Leaves by the button for the next window (or the end), and hears it open."""
+    """Leaves by the button for the next window, and hears it open; gives the
+    mark from which all it says is heard."""
     pupil.tab_to(rf"^{button} {BUTTON}")
-    opened(pupil, pupil.key("space"), window)
+    mark = pupil.key("space")
+    opened(pupil, mark, window)
+    return mark
 
+
+
+@scenario
+def windows_and_messages_by_ear(stack, program, pupil):
+    """The main window and both grade menus, each control heard on Tab; the
+    About, help, rule and praise windows read whole when they open, and the
+    focus heard again where it was when they close."""
+    for control in ("8 класс", "О программе", "Выход", "Справка", "7 класс"):
+        pupil.tab_to(rf"^{control} {BUTTON}", limit=1)
+    # About: its whole text on opening, then its button.
+    pupil.tab_to(rf"^О программе {BUTTON}")
+    pupil.speech.expect(pupil.key("space"), rf"^О программе {DIALOG} Это обучающая программа по русскому языку"
+                        r" для учащихся 7 и 8 классов\. .* Желаем успехов!$", rf"^OK {BUTTON}")
+    pupil.speech.expect(pupil.key("Escape"), rf"^Главное окно {FRAME}", rf"^О программе {BUTTON}")
+    # The main window's help, by F1.
+    pupil.speech.expect(pupil.key("F1"), rf"^Справка {DIALOG} .{{200}}", rf"^OK {BUTTON}")
+    pupil.speech.expect(pupil.key("Return"), rf"^Главное окно {FRAME}", rf"^О программе {BUTTON}")
+    # The grade menus: their topics, in their focus order.
+    menus = {
+        "7 класс": ["Разделы науки о языке", "Выделение причастного оборота запятыми",
+                    "НЕ с причастиями и деепричастиями", "Гласные перед н в страдательных причастиях",
+                    "Словарная работа"],
+        "8 класс": ["Связь слов в словосочетаниях", "Сказуемое", "Тире между подлежащим и сказуемым",
+                    "Односоставные предложения", "Словарная работа"],
+    }
+    for grade, topics in menus.items():
+        pupil.tab_to(rf"^{grade} {BUTTON}")
+        opened(pupil, pupil.key("space"), grade)
+        for topic in topics:
+            pupil.tab_to(rf"^{re.escape(topic)} {BUTTON}", limit=1)
+        # The menu's help, by F1, and back.
+        pupil.speech.expect(pupil.key("F1"), rf"^Справка {DIALOG} .{{100}}", rf"^OK {BUTTON}")
+        pupil.key("Escape", rf"^{re.escape(topics[-1])} {BUTTON}")
+        pupil.tab_to(rf"^Главное окно {BUTTON}")
+        opened(pupil, pupil.key("space"), "Главное окно")
+    # A rule, from an exercise: its title and text on opening.
+    go_to_topic(pupil, "8 класс", "Сказуемое", "Сказуемое")
+    pupil.tab_to(rf"^Правило {BUTTON}")
+    pupil.speech.expect(pupil.key("space"), rf"^Правило {DIALOG} .*сказуем.{{100}}", rf"^OK {BUTTON}")
+    pupil.key("Escape", rf"^Правило {BUTTON}")
+    # The exercise's help, by F1.
+    pupil.speech.expect(pupil.key("F1"), rf"^Справка {DIALOG} .{{100}}", rf"^OK {BUTTON}")
+    pupil.key("Escape", rf"^Правило {BUTTON}")
 
 
 def numbered(prefix, answers):
@@ -591,7 +651,9 @@ def grade_8_by_ear(stack, program, pupil):
 
     # One-member sentences, variant 1: options а, г, в, б of questions 1 to 4.
     title = "Односоставные предложения"
-    leave(pupil, "Следующее задание", title)
+    mark = leave(pupil, "Следующее задание", title)
+    # The window opens in its variant field, heard with the number it holds.
+    pupil.speech.expect(mark, rf"^Вариант {TEXT}", r"^1( выделен)?\.?$")
     new_task(pupil, 1)
     items(pupil, rf"{RADIO_BUTTON}", 16, select({1, 8, 11, 14}))
     check_faultless(pupil, title, 4)
@@ -626,7 +688,10 @@ def main():
             if with_wm:
                 stack.start_window_manager()
             where = "with openbox" if with_wm else "without a window manager"
+            chosen = [word for word in os.environ.get("PARTA_ORCA_SCENARIOS", "").split(",") if word]
             for run_scenario in scenarios:
+                if chosen and not any(word in run_scenario.__name__ for word in chosen):
+                    continue
                 program = Program(stack)
                 mark = stack.speech.mark()
                 name = f"{run_scenario.__name__} ({where})"

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void escapeClosesAPopUp();
     void windowOpenedByAKeyShowsTheFocus_data();
     void windowOpenedByAKeyShowsTheFocus();
+    void tabIntoAGappedWordFindsTheCaretAtTheGap_data();
+    void tabIntoAGappedWordFindsTheCaretAtTheGap();
 
 private:
     // The control that has the keyboard focus in the window.
@@ -172,6 +174,67 @@ void KeyboardTest::windowOpenedByAKeyShowsTheFocus()
     QVERIFY(focused(3));
     // The frame is drawn where the focus is only after a key, never after a click.
     QCOMPARE(showsKeyboardFocus(focused(3)), byKey);
+}
+
+// Tab into a word with a gap selects nothing, and the caret stands at the gap
+// already as the focus comes (a caret that moves then keeps a screen reader
+// from announcing the box), whether the word is new or the caret was left
+// elsewhere; the letter typed completes the word. A word without a gap, after
+// a check, has the caret at its end.
+void KeyboardTest::tabIntoAGappedWordFindsTheCaretAtTheGap_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before"); // the box before it in Tab order
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("completed");
+
+    QTest::newRow("Form21, word 1 of variant 1") << 21 << "Text1(1)"
+                                                 << "Command5"
+                                                 << "взвеш нный" << 5 << "е"
+                                                 << "взвеше нный";
+    QTest::newRow("Form25, word 1 of variant 1") << 25 << "Text1(0)"
+                                                 << "Command4"
+                                                 << "г рлянда" << 1 << "и"
+                                                 << "ги рлянда";
+    QTest::newRow("Form26, word 2 of variant 1") << 26 << "Text1(9)"
+                                                 << "Text1(0)"
+                                                 << "р весник" << 1 << "о"
+                                                 << "ро весник";
+}
+
+void KeyboardTest::tabIntoAGappedWordFindsTheCaretAtTheGap()
+{
+    QFETCH(int, number);
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, word);
+    QFETCH(int, gap);
+    QFETCH(QString, letter);
+    QFETCH(QString, completed);
+    loadVariant(number, QStringLiteral("1"));
+    QVERIFY(activate(number));
+    auto *wordBox = static_cast<QLineEdit *>(control(number, box));
+    QCOMPARE(wordBox->text(), word);
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(wordBox->cursorPosition(), gap);
+        QVERIFY(tabTo(number, before));
+        press(number, Qt::Key_Tab);
+        QCOMPARE(focused(number), wordBox);
+        QVERIFY(!wordBox->hasSelectedText());
+        QCOMPARE(wordBox->cursorPosition(), gap);
+        // The pupil moves the caret away and leaves: it is back at the gap.
+        press(number, Qt::Key_End);
+        press(number, Qt::Key_Tab);
+    }
+    QVERIFY(tabTo(number, box));
+    typeHere(number, letter);
+    QCOMPARE(wordBox->text(), completed);
+    wordBox->clearFocus();
+    paste(number, box, completed.remove(u' '));
+    QCOMPARE(wordBox->cursorPosition(), completed.size());
 }
 
 QTEST_MAIN(KeyboardTest)
