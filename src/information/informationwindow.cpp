@@ -185,8 +185,9 @@ const std::array<InformationWindowData, 24> windows = {{
          ":/content/help/form41.txt", {5880, 4680, 1095, 495}),
 }};
 
-// An information window; the About window centres itself on the screen the
-// first time it is shown and is left where the pupil puts it afterwards.
+// An information window, which a screen reader reads as a message; the About
+// window centres itself on the screen the first time it is shown and is left
+// where the pupil puts it afterwards.
 class InformationWindow : public Window {
 public:
     InformationWindow(const WindowLook &look, bool centreOnce) : Window(look), centrePending(centreOnce)

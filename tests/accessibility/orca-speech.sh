@@ -20,9 +20,12 @@ done
   { echo "speech-dispatcher's generic module is missing: skipped"; exit 77; }
 /usr/bin/python3 -c 'import pyatspi, orca' 2>/dev/null ||
   { echo "Orca's Python modules are missing: skipped"; exit 77; }
-# What Orca 48 (Debian 13) says differs; the test does not know it yet.
+# Orca 48 (Debian 13) with Qt 6.8 says less: a window that opens is heard
+# without the control it focuses. Until the program makes Orca 48 say it, the
+# test runs on Orca 43 (Debian 12) alone; PARTA_ORCA_ANY_VERSION=1 runs it on
+# another version all the same.
 version=$(/usr/bin/python3 -c 'from orca import orca_platform; print(orca_platform.version)')
-[[ "${version%%.*}" == 43 ]] ||
+[[ "${version%%.*}" == 43 || -n "${PARTA_ORCA_ANY_VERSION:-}" ]] ||
   { echo "Orca $version: this test knows what Orca 43 (Debian 12) says, not yet this version: skipped"; exit 77; }
 
 work=$(mktemp -d)

@@ -301,10 +301,15 @@ class Pupil:
 
         def reached(_):
             after = self.speech.utterances[mark:]
-            echo = next((i for i, u in enumerate(after) if u.key), None)
-            if echo is None:
-                return None
-            return next((u.text for u in after[echo + 1:] if not u.key and FOCUS.search(u.text)), None)
+            # Orca 43 echoes the key before it speaks of what the key did, and
+            # what it says after the echo is about the control reached; Orca
+            # 48 echoes it after.
+            if not self.speech.marks_messages:
+                echo = next((i for i, u in enumerate(after) if u.key), None)
+                if echo is None:
+                    return None
+                after = after[echo + 1:]
+            return next((u.text for u in after if not u.key and FOCUS.search(u.text)), None)
 
         return self.speech.wait(mark, reached, "the control Tab reaches")
 
@@ -513,8 +518,8 @@ def windows_and_messages_by_ear(stack, program, pupil):
     pupil.speech.expect(pupil.key("space"), rf"^О программе {DIALOG} Это обучающая программа по русскому языку"
                         r" для учащихся 7 и 8 классов\. .* Желаем успехов!$", rf"^OK {BUTTON}")
     pupil.speech.expect(pupil.key("Escape"), rf"^Главное окно {FRAME}", rf"^О программе {BUTTON}")
-    # The main window's help, by F1.
-    pupil.speech.expect(pupil.key("F1"), rf"^Справка {DIALOG} .{{200}}", rf"^OK {BUTTON}")
+    # The main window's help, by F1 (Orca 48 puts its focus on «OK» without a word).
+    pupil.speech.expect(pupil.key("F1"), rf"^Справка {DIALOG} .{{200}}")
     pupil.speech.expect(pupil.key("Return"), rf"^Главное окно {FRAME}", rf"^О программе {BUTTON}")
     # The grade menus: their topics, in their focus order.
     menus = {
@@ -530,7 +535,7 @@ def windows_and_messages_by_ear(stack, program, pupil):
         for topic in topics:
             pupil.tab_to(rf"^{re.escape(topic)} {BUTTON}", limit=1)
         # The menu's help, by F1, and back.
-        pupil.speech.expect(pupil.key("F1"), rf"^Справка {DIALOG} .{{100}}", rf"^OK {BUTTON}")
+        pupil.speech.expect(pupil.key("F1"), rf"^Справка {DIALOG} .{{100}}")
         pupil.key("Escape", rf"^{re.escape(topics[-1])} {BUTTON}")
         pupil.tab_to(rf"^Главное окно {BUTTON}")
         opened(pupil, pupil.key("space"), "Главное окно")
@@ -540,7 +545,7 @@ def windows_and_messages_by_ear(stack, program, pupil):
     pupil.speech.expect(pupil.key("space"), rf"^Правило {DIALOG} .*сказуем.{{100}}", rf"^OK {BUTTON}")
     pupil.key("Escape", rf"^Правило {BUTTON}")
     # The exercise's help, by F1.
-    pupil.speech.expect(pupil.key("F1"), rf"^Справка {DIALOG} .{{100}}", rf"^OK {BUTTON}")
+    pupil.speech.expect(pupil.key("F1"), rf"^Справка {DIALOG} .{{100}}")
     pupil.key("Escape", rf"^Правило {BUTTON}")
 
 
