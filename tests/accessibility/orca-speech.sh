@@ -91,13 +91,13 @@ done
 DISPLAY=":$(<"$work/display")" xmodmap "${keymap[@]}" ||
   { echo "FAIL: the Russian letters cannot be put on the keyboard" >&2; exit 1; }
 
-mkdir -m 700 "$work/runtime" "$work/config" "$work/data" "$work/orca"
+mkdir -m 700 "$work/runtime" "$work/config" "$work/data" "$work/cache" "$work/orca"
 # dbus-run-session makes the session bus and ends it, and what it started,
 # with the test.
 env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE \
   -u XDG_CURRENT_DESKTOP -u SPEECHD_ADDRESS \
   DISPLAY=":$(<"$work/display")" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
-  XDG_DATA_HOME="$work/data" GSETTINGS_BACKEND=memory LOCPATH="$work/locale" LANG=ru_RU.UTF-8 LANGUAGE=ru \
+  XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" GSETTINGS_BACKEND=memory LOCPATH="$work/locale" LANG=ru_RU.UTF-8 LANGUAGE=ru \
   LC_ALL= QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 \
   dbus-run-session -- /usr/bin/python3 "$here/orcaspeech.py" "$launcher" "$program" "$work" 2>&1 |
   grep --line-buffered -v -e '^dbus-daemon\[' -e 'SpiRegistry daemon is running'
