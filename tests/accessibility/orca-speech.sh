@@ -10,6 +10,7 @@ set -euo pipefail
 
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/virtual-display.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 for needed in Xvfb xmodmap xdotool xprop dbus-run-session dbus-send orca speech-dispatcher espeak-ng openbox localedef \
   "$launcher"; do
@@ -68,16 +69,9 @@ GenericLanguage "ru" "ru" "utf-8"
 AddVoice "ru" "MALE1" "ru"
 CONF
 
-# A display of its own: Xvfb picks a free number and says which. It keeps its
-# keyboard map when its last client goes (the map is changed below, before any
-# client stays).
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "FAIL: the virtual display did not start" >&2; exit 1; }
+# A display of its own. It keeps its keyboard map when its last client goes
+# (the map is changed below, before any client stays).
+start_virtual_display "$work" -noreset
 # Russian letters on keys of their own (spare keys of the virtual keyboard), so
 # that xdotool types them as keys of the map: for a letter it finds on no key
 # it remaps a spare key for the moment, and a letter typed while the program

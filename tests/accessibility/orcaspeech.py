@@ -572,6 +572,16 @@ def words_heard_whole(heard, words):
     assert not missing, f"words not heard whole after the check: {missing}; heard: {heard}"
 
 
+def fill_gaps(pupil, title, variant, words):
+    """On to the next window, a window of words with gaps: the variant
+    loaded, each word's letters typed into its gap as heard, the check, and
+    each word heard whole after it."""
+    leave(pupil, "Следующее задание", title)
+    new_task(pupil, variant)
+    boxes(pupil, {f"Слово {i + 1}": gap_filler(words) for i in range(len(words))})
+    words_heard_whole(check_faultless(pupil, title, len(words)), words)
+
+
 @scenario
 def grade_7_by_ear(stack, program, pupil):
     """Every exercise of grade 7, from its variant to the praise and on to the
@@ -613,19 +623,9 @@ def grade_7_by_ear(stack, program, pupil):
         ["раздельно", "слитно"] * 2, f"how the items write НЕ, as heard: {spellings}"
     check_faultless(pupil, title, 6)
 
-    # Vowels before н, variant 1: the missing letter of each word heard.
-    title = "Гласные перед н в страдательных причастиях"
-    leave(pupil, "Следующее задание", title)
-    new_task(pupil, 1)
-    boxes(pupil, {f"Слово {i + 1}": gap_filler(PASSIVE_VOWELS_1) for i in range(18)})
-    words_heard_whole(check_faultless(pupil, title, 18), PASSIVE_VOWELS_1)
-
-    # Vocabulary, grade 7, variant 1.
-    title = "Словарная работа"
-    leave(pupil, "Следующее задание", title)
-    new_task(pupil, 1)
-    boxes(pupil, {f"Слово {i + 1}": gap_filler(VOCABULARY_7_1) for i in range(15)})
-    words_heard_whole(check_faultless(pupil, title, 15), VOCABULARY_7_1)
+    # Vowels before н and vocabulary, variant 1: the missing letters of each word heard.
+    fill_gaps(pupil, "Гласные перед н в страдательных причастиях", 1, PASSIVE_VOWELS_1)
+    fill_gaps(pupil, "Словарная работа", 1, VOCABULARY_7_1)
     pupil.tab_to(rf"^Выход {BUTTON}")
     press("space")
     end = time.monotonic() + TIMEOUT
@@ -675,11 +675,7 @@ def grade_8_by_ear(stack, program, pupil):
     check_faultless(pupil, title, 12)
 
     # Vocabulary, grade 8, variant 2.
-    title = "Словарная работа"
-    leave(pupil, "Следующее задание", title)
-    new_task(pupil, 2)
-    boxes(pupil, {f"Слово {i + 1}": gap_filler(VOCABULARY_8_2) for i in range(15)})
-    words_heard_whole(check_faultless(pupil, title, 15), VOCABULARY_8_2)
+    fill_gaps(pupil, "Словарная работа", 2, VOCABULARY_8_2)
 
 
 def main():

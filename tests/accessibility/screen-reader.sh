@@ -9,6 +9,7 @@ set -euo pipefail
 
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/virtual-display.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 for needed in Xvfb xdotool xwd dbus-run-session "$launcher"; do
   command -v "$needed" >/dev/null ||
@@ -25,14 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb picks a free number and says which.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "FAIL: the virtual display did not start" >&2; exit 1; }
+# A display of its own.
+start_virtual_display "$work"
 
 mkdir -m 700 "$work/runtime"
 # dbus-run-session makes the session bus and ends it, and what it started,
